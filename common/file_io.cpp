@@ -1,0 +1,83 @@
+#include "common/file_io.hpp"
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace common {
+
+std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    bool ok = std::fseek(f, 0, SEEK_END) == 0;
+    const long end = ok ? std::ftell(f) : -1;
+    ok = ok && end >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
+    if (ok) {
+        bytes.resize(static_cast<std::size_t>(end));
+        ok = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
+        // A file that grew meanwhile still reads as the length measured.
+    }
+    std::fclose(f);
+    if (!ok) return std::nullopt;
+    return bytes;
+}
+
+bool writeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+    OutputFile out;
+    return out.create(path) && out.write(bytes) && out.finish();
+}
+
+OutputFile::OutputFile(OutputFile&& other) noexcept
+    : file_(std::exchange(other.file_, nullptr)), path_(std::move(other.path_)), failed_(other.failed_) {}
+
+OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
+    if (this != &other) {
+        discard();
+        file_ = std::exchange(other.file_, nullptr);
+        path_ = std::move(other.path_);
+        failed_ = other.failed_;
+    }
+    return *this;
+}
+
+OutputFile::~OutputFile() { discard(); }
+
+bool OutputFile::create(const std::string& path) {
+    discard();
+    path_ = path;
+    failed_ = false;
+    file_ = std::fopen(path.c_str(), "wb");
+    return file_ != nullptr;
+}
+
+bool OutputFile::write(std::span<const std::uint8_t> bytes) {
+    if (!file_) return false;
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
+    return !failed_;
+}
+
+bool OutputFile::write(std::string_view text) {
+    return write(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+bool OutputFile::finish() {
+    if (!file_) return false;
+    const bool ok = std::fclose(std::exchange(file_, nullptr)) == 0 && !failed_;
+    if (!ok) std::remove(path_.c_str());
+    return ok;
+}
+
+void OutputFile::discard() {
+    if (!file_) return;
+    std::fclose(std::exchange(file_, nullptr));
+    std::remove(path_.c_str());
+}
+
+void OutputFile::keep() {
+    if (file_) std::fclose(std::exchange(file_, nullptr));
+}
+
+}  // namespace common

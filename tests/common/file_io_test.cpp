@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/file_io.hpp"
+#include "support/program_runner.hpp"
+
+TEST(FileIoTest, ReadsWholeFilesAndRefusesWhatIsNotOne) {
+    fixture::TempDir dir;
+    const fixture::Bytes data = {0, 1, 2, 255};
+    ASSERT_TRUE(common::writeFile(dir / "a.bin", data));
+    EXPECT_EQ(common::readFile(dir / "a.bin"), data);
+    EXPECT_FALSE(common::readFile(dir / "missing"));
+    EXPECT_FALSE(common::readFile(dir.path().string()));
+    EXPECT_FALSE(common::writeFile(dir / "no/such/folder/x", data));
+}
+
+TEST(OutputFileTest, RemovesItselfUnlessFinishedOrKept) {
+    fixture::TempDir dir;
+    {
+        common::OutputFile out;
+        ASSERT_TRUE(out.create(dir / "partial"));
+        out.write(std::string_view("abc"));
+    }
+    {
+        common::OutputFile out;
+        ASSERT_TRUE(out.create(dir / "kept"));
+        out.keep();
+    }
+    {
+        common::OutputFile out;
+        ASSERT_TRUE(out.create(dir / "done"));
+        out.write(std::string_view("xyz"));
+        EXPECT_TRUE(out.finish());
+    }
+    EXPECT_EQ(dir.files(), (std::vector<std::string>{"done", "kept"}));
+    EXPECT_EQ(fixture::readBytes(dir / "done"), fixture::bytesOf("xyz"));
+}

@@ -1,0 +1,112 @@
+#include "toolkit/lump_directory.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/byte_buffer.hpp"
+#include "common/file_io.hpp"
+#include "common/lump_names.hpp"
+#include "common/text_format.hpp"
+#include "common/tool_error.hpp"
+#include "toolkit/expand.hpp"
+#include "toolkit/messages.hpp"
+
+namespace toolkit {
+
+namespace wad = common::wad;
+using common::ToolError;
+
+namespace {
+bool isIwadAt(std::span<const std::uint8_t> file, std::uint64_t pos) {
+    return common::fits(file.size(), pos, wad::kHeaderSize) &&
+           std::equal(wad::kIwad.begin(), wad::kIwad.end(), file.begin() + static_cast<std::ptrdiff_t>(pos));
+}
+}  // namespace
+
+LumpDirectory LumpDirectory::open(const std::string& path, common::ByteOrder order, std::uint32_t baseOffset) {
+    auto file = common::readFile(path);
+    if (!file) throw ToolError(msg::kNoIwadHeader);
+    return fromBytes(std::move(*file), order, baseOffset);
+}
+
+LumpDirectory LumpDirectory::fromBytes(std::vector<std::uint8_t> file, common::ByteOrder order,
+                                       std::uint32_t baseOffset) {
+    LumpDirectory dir;
+    dir.file_ = std::move(file);
+    dir.order_ = order;
+    dir.base_ = baseOffset;
+    if (!isIwadAt(dir.file_, dir.base_)) {
+        dir.base_ = 0;
+        if (!isIwadAt(dir.file_, 0)) throw ToolError(msg::kNoIwadHeader);
+    }
+    std::copy_n(dir.file_.begin() + static_cast<std::ptrdiff_t>(dir.base_), wad::kHeaderSize, dir.header_.begin());
+
+    const common::ByteReader reader(dir.file_, order);
+    const auto header = *wad::readHeader(reader, dir.base_);
+    dir.directoryOffset_ = header.directoryOffset;
+    // The count is checked against the bytes the file holds before anything
+    // is allocated.
+    if (header.lumpCount < 0 || header.directoryOffset < 0) throw ToolError(msg::kDamagedDirectory);
+    const std::uint64_t start = dir.base_ + static_cast<std::uint64_t>(header.directoryOffset);
+    const std::uint64_t length = static_cast<std::uint64_t>(header.lumpCount) * wad::kEntrySize;
+    if (!common::fits(dir.file_.size(), start, length)) throw ToolError(msg::kDamagedDirectory);
+
+    dir.entries_.resize(static_cast<std::size_t>(header.lumpCount));
+    for (std::size_t i = 0; i < dir.entries_.size(); ++i)
+        std::memcpy(dir.entries_[i].data(), dir.file_.data() + start + i * wad::kEntrySize, wad::kEntrySize);
+    return dir;
+}
+
+std::int32_t LumpDirectory::position(int i) const {
+    return common::loadI32(rawEntry(i).data() + wad::kEntryPosOffset, order_);
+}
+
+std::int32_t LumpDirectory::size(int i) const {
+    return common::loadI32(rawEntry(i).data() + wad::kEntrySizeOffset, order_);
+}
+
+void LumpDirectory::clearCompressedFlag(int i) {
+    entries_[static_cast<std::size_t>(i)][wad::kEntryNameOffset] &= static_cast<std::uint8_t>(~wad::kCompressedFlag);
+}
+
+std::string LumpDirectory::displayName(int i) const { return common::displayName(rawName(i)); }
+
+int LumpDirectory::findLump(std::string_view name) const {
+    return common::findLastFolded(name, entries_.size(), [this](std::size_t i) { return rawName(static_cast<int>(i)); });
+}
+
+void LumpDirectory::damaged(int i) const {
+    throw ToolError(common::format(msg::kDamagedLump, common::printableName(displayName(i)).c_str()));
+}
+
+std::span<const std::uint8_t> LumpDirectory::bytesFrom(int i) const {
+    const std::int32_t pos = position(i);
+    if (pos < 0 || size(i) < 0) damaged(i);
+    const std::uint64_t start = base_ + static_cast<std::uint64_t>(pos);
+    if (start > file_.size()) damaged(i);
+    return std::span(file_).subspan(static_cast<std::size_t>(start));
+}
+
+std::span<const std::uint8_t> LumpDirectory::storedBytes(int i) const {
+    const auto rest = bytesFrom(i);
+    return rest.first(std::min<std::size_t>(rest.size(), static_cast<std::size_t>(size(i))));
+}
+
+std::vector<std::uint8_t> LumpDirectory::loadStoredLump(int i) const {
+    const auto stored = storedBytes(i);
+    if (stored.size() != static_cast<std::size_t>(size(i))) damaged(i);
+    return {stored.begin(), stored.end()};
+}
+
+std::vector<std::uint8_t> LumpDirectory::loadLump(int i) const {
+    if (!isCompressed(i)) return loadStoredLump(i);
+    // The stream's own length is stored nowhere: it may run to the end of the file.
+    const auto stream = bytesFrom(i);
+    const auto expected = static_cast<std::uint64_t>(size(i));
+    if (!plausibleExpandedSize(expected, stream.size())) damaged(i);
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(expected));
+    if (expand(stream, out).status != ExpandStatus::Ended) damaged(i);
+    return out;
+}
+
+}  // namespace toolkit

@@ -1,0 +1,71 @@
+#include "toolkit/rom_extract.hpp"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+#include "common/file_io.hpp"
+#include "common/paths.hpp"
+#include "common/text_format.hpp"
+#include "toolkit/messages.hpp"
+
+namespace toolkit {
+
+namespace {
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using InputHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+constexpr std::size_t kChunk = 1 << 20;  // even, so pairs never straddle chunks
+}  // namespace
+
+int extractDoom64Wad(const std::string& romPath, std::ostream& out) {
+    out << msg::kGettingTheWad;
+
+    std::error_code ec;
+    const bool regular = std::filesystem::is_regular_file(romPath, ec);
+    const std::uint64_t romSize = regular ? std::filesystem::file_size(romPath, ec) : 0;
+    InputHandle rom(regular && !ec ? std::fopen(romPath.c_str(), "rb") : nullptr);
+    if (!rom || romSize < kRomTailLength + 2) {
+        out << msg::kRomFileReadError;
+        return 1;
+    }
+    const std::uint64_t length = romSize - kRomTailLength;
+    std::uint64_t remaining = length / 2 * 2;  // an odd last byte is not copied
+
+    const std::string outPath = common::outputPrefix(romPath) + "DOOM64.WAD";
+    common::OutputFile wad;
+    if (!wad.create(outPath)) {
+        out << common::format(msg::kCannotCreate, outPath.c_str());
+        return 1;
+    }
+
+    std::vector<std::uint8_t> buffer(kChunk);
+    bool readOk = std::fseek(rom.get(), static_cast<long>(kRomWadStart), SEEK_SET) == 0;
+    bool writeOk = true;
+    while (readOk && writeOk && remaining > 0) {
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(remaining, kChunk));
+        readOk = std::fread(buffer.data(), 1, n, rom.get()) == n;
+        if (!readOk) break;
+        for (std::size_t k = 0; k < n; k += 2) std::swap(buffer[k], buffer[k + 1]);
+        writeOk = wad.write(std::span(buffer).first(n));
+        remaining -= n;
+    }
+    if (!readOk) {
+        wad.discard();
+        out << msg::kRomFileReadError;
+        return 1;
+    }
+    if (!writeOk || !wad.finish()) {
+        wad.discard();
+        out << common::format(msg::kCannotCreate, outPath.c_str());
+        return 1;
+    }
+    out << msg::kRomDone;
+    return 1;
+}
+
+}  // namespace toolkit

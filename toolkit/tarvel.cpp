@@ -1,0 +1,63 @@
+#include "toolkit/tarvel.hpp"
+
+#include "common/paths.hpp"
+#include "common/tool_error.hpp"
+#include "toolkit/commands.hpp"
+#include "toolkit/lump_directory.hpp"
+#include "toolkit/messages.hpp"
+#include "toolkit/modes.hpp"
+#include "toolkit/rom_extract.hpp"
+
+namespace toolkit {
+
+namespace {
+
+int runCommand(const std::vector<std::string>& args, std::ostream& out) {
+    if (args.size() < 2) {
+        out << msg::kFileReadError;
+        return 1;
+    }
+    if (args[1] == kDoom64RomOption) {
+        if (args.size() < 3) {
+            out << msg::kRomFileReadError;
+            return 1;
+        }
+        return extractDoom64Wad(args[2], out);
+    }
+
+    const Mode mode = modeOption(args[1]).value_or(Mode::Jaguar);
+    const ModeTraits traits = traitsOf(mode);
+    if (args.size() <= traits.inputWord) {
+        out << msg::kWadFileReadError;
+        return 1;
+    }
+    const std::string& inputPath = args[traits.inputWord];
+    LumpDirectory directory = LumpDirectory::open(inputPath, traits.order, traits.baseOffset);
+
+    if (args.size() <= traits.commandWord) return 0;
+    const std::string& word = args[traits.commandWord];
+    for (const Command& command : commandsOf(mode)) {
+        if (command.word != word) continue;
+        if (command.handler) {
+            CommandContext context{mode, directory,
+                                   std::vector<std::string>(args.begin() + static_cast<std::ptrdiff_t>(traits.commandWord) + 1, args.end()),
+                                   common::outputPrefix(inputPath), out};
+            command.handler(context);
+        }
+        return 0;
+    }
+    return 0;  // a word the mode does not offer does nothing
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, std::ostream& out) {
+    try {
+        return runCommand(args, out);
+    } catch (const common::ToolError& error) {
+        out << error.what();
+        return error.status();
+    }
+}
+
+}  // namespace toolkit
