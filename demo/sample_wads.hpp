@@ -1,0 +1,20 @@
+#pragma once
+// The built-in sample set: one console WAD per edition, in the form each
+// game keeps it (Jaguar and GBA inside cartridge-sized images, the Nintendo
+// 64 WAD inside a ROM-sized image, PlayStation bare).
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace demo {
+
+struct SampleFile {
+    std::string name;
+    std::string what;
+};
+
+// Writes the samples into `folder` and says what each one is.
+std::vector<SampleFile> writeSamples(const std::filesystem::path& folder);
+
+}  // namespace demo

@@ -1,0 +1,51 @@
+#include "gbawad/gba_iwad.hpp"
+
+#include <cstring>
+
+#include "common/byte_buffer.hpp"
+#include "common/lump_names.hpp"
+
+namespace gbawad {
+
+namespace wad = common::wad;
+
+int GbaIwad::findFirst(std::string_view text) const {
+    return common::findFirstExact(text, entries.size(), [this](std::size_t i) { return entries[i].name.data(); });
+}
+
+std::string GbaIwad::name(int i) const {
+    const auto& n = entries[static_cast<std::size_t>(i)].name;
+    return std::string(reinterpret_cast<const char*>(n.data()), strnlen(reinterpret_cast<const char*>(n.data()), n.size()));
+}
+
+bool GbaIwad::nameIs(int i, std::string_view text) const {
+    const wad::Name key = wad::nameFromText(text);
+    return common::namesEqualUpToNul(entries[static_cast<std::size_t>(i)].name.data(), key.data());
+}
+
+IwadReadResult readGbaIwad(std::span<const std::uint8_t> file) {
+    const common::ByteReader reader(file, common::ByteOrder::Little);
+    const auto header = wad::readHeader(reader, 0);
+    if (!header) return {std::nullopt, IwadReadError::NoHeader};
+    if (header->lumpCount < 0 || header->directoryOffset < 0) return {std::nullopt, IwadReadError::DamagedDirectory};
+    const auto count = static_cast<std::uint64_t>(header->lumpCount);
+    const auto start = static_cast<std::uint64_t>(header->directoryOffset);
+    if (!common::fits(file.size(), start, count * wad::kEntrySize)) return {std::nullopt, IwadReadError::DamagedDirectory};
+
+    GbaIwad iwad{*header, {}};
+    iwad.entries.reserve(count);
+    for (std::uint64_t i = 0; i < count; ++i) iwad.entries.push_back(*wad::readEntry(reader, start + i * wad::kEntrySize));
+    return {std::move(iwad), IwadReadError::NoHeader};
+}
+
+bool isWadIdentification(const wad::Identification& id) { return id == wad::kIwad || id == wad::kPwad; }
+
+std::optional<std::span<const std::uint8_t>> lumpData(std::span<const std::uint8_t> file, const wad::Entry& entry) {
+    if (entry.position < 0 || entry.size < 0) return std::nullopt;
+    const auto pos = static_cast<std::size_t>(entry.position);
+    const auto size = static_cast<std::size_t>(entry.size);
+    if (!common::fits(file.size(), pos, size)) return std::nullopt;
+    return file.subspan(pos, size);
+}
+
+}  // namespace gbawad

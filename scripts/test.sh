@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Sets up, builds, and runs the whole test suite twice: the normal build and
+# the sanitizer build. Fails when any test fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh --sanitize
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+jobs=$(nproc)
+echo "== tests (release build)"
+ctest --test-dir build --output-on-failure -j "$jobs"
+echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer build)"
+ctest --test-dir build-asan --output-on-failure -j "$jobs"
