@@ -4,6 +4,44 @@
 
 namespace toolkit {
 
+namespace {
+
+// The most one group can take and give: a control byte and eight
+// references in, eight 16-byte copies out.
+constexpr std::size_t kGroupInput = 1 + 8 * 2;
+constexpr std::size_t kGroupOutput = 8 * 16;
+
+// Copies a back-reference whose 16 bytes of room are known to exist. Bytes
+// past `length` may be written too; what follows rewrites them, or they are
+// cleared when the stream ends.
+inline void copyWide(std::uint8_t* to, std::size_t distance, std::size_t length) {
+    const std::uint8_t* from = to - distance;
+    if (distance >= 8) {
+        // Each 8-byte step reads only bytes already final, as a byte-by-byte
+        // copy would.
+        std::memcpy(to, from, 8);
+        std::memcpy(to + 8, from + 8, 8);
+    } else if (distance == 1) {
+        std::memset(to, *from, 16);
+    } else {
+        for (std::size_t k = 0; k < length; ++k) to[k] = from[k];
+    }
+}
+
+// Copies exactly `length` bytes, byte by byte where the ranges overlap.
+inline void copyExact(std::uint8_t* to, std::size_t distance, std::size_t length) {
+    const std::uint8_t* from = to - distance;
+    if (distance >= length) {
+        std::memcpy(to, from, length);
+    } else if (distance == 1) {
+        std::memset(to, *from, length);
+    } else {
+        for (std::size_t k = 0; k < length; ++k) to[k] = from[k];
+    }
+}
+
+}  // namespace
+
 ExpandResult expand(std::span<const std::uint8_t> in, std::span<std::uint8_t> out) {
     const std::uint8_t* const src = in.data();
     std::uint8_t* const dst = out.data();
@@ -12,18 +50,43 @@ ExpandResult expand(std::span<const std::uint8_t> in, std::span<std::uint8_t> ou
     std::size_t ip = 0;
     std::size_t op = 0;
 
-    for (;;) {
-        if (ip >= inSize) return {ExpandStatus::InputRunsOut, op};
-        unsigned control = src[ip++];
+    auto ended = [&] {
+        std::memset(dst + op, 0, outSize - op);
+        return ExpandResult{ExpandStatus::Ended, op};
+    };
 
-        // A group of eight literals, the common case in text-like data.
-        if (control == 0 && inSize - ip >= 8 && outSize - op >= 8) {
-            std::memcpy(dst + op, src + ip, 8);
-            ip += 8;
-            op += 8;
+    for (;;) {
+        if (inSize - ip >= kGroupInput && outSize - op >= kGroupOutput) {
+            // A whole group fits in both buffers: only the distances and the
+            // end marker need looking at.
+            unsigned control = src[ip++];
+            if (control == 0) {
+                std::memcpy(dst + op, src + ip, 8);
+                ip += 8;
+                op += 8;
+                continue;
+            }
+            for (int item = 0; item < 8; ++item, control >>= 1) {
+                if ((control & 1) == 0) {
+                    dst[op++] = src[ip++];
+                    continue;
+                }
+                const unsigned b1 = src[ip];
+                const unsigned b2 = src[ip + 1];
+                ip += 2;
+                const std::size_t length = (b2 & 15u) + 1;
+                if (length == 1) return ended();
+                const std::size_t distance = ((b1 << 4) | (b2 >> 4)) + 1;
+                if (distance > op) return {ExpandStatus::ReachesBeforeStart, op};
+                copyWide(dst + op, distance, length);
+                op += length;
+            }
             continue;
         }
 
+        // Near the end of either buffer every item is checked.
+        if (ip >= inSize) return {ExpandStatus::InputRunsOut, op};
+        unsigned control = src[ip++];
         for (int item = 0; item < 8; ++item, control >>= 1) {
             if ((control & 1) == 0) {
                 if (ip >= inSize) return {ExpandStatus::InputRunsOut, op};
@@ -36,29 +99,12 @@ ExpandResult expand(std::span<const std::uint8_t> in, std::span<std::uint8_t> ou
             const unsigned b2 = src[ip + 1];
             ip += 2;
             const std::size_t length = (b2 & 15u) + 1;
-            if (length == 1) {
-                std::memset(dst + op, 0, outSize - op);
-                return {ExpandStatus::Ended, op};
-            }
+            if (length == 1) return ended();
             const std::size_t distance = ((b1 << 4) | (b2 >> 4)) + 1;
             if (distance > op) return {ExpandStatus::ReachesBeforeStart, op};
             if (length > outSize - op) return {ExpandStatus::Overflows, op};
-
-            std::uint8_t* to = dst + op;
-            const std::uint8_t* from = to - distance;
-            if (distance >= 16 && outSize - op >= 16) {
-                // Source and destination cannot overlap within 16 bytes; the
-                // bytes past `length` are rewritten by what follows, or
-                // cleared when the stream ends.
-                std::memcpy(to, from, 16);
-            } else if (distance >= length) {
-                std::memcpy(to, from, length);
-            } else if (distance == 1) {
-                std::memset(to, *from, length);
-            } else {
-                // An overlapping copy repeats the bytes it has just written.
-                for (std::size_t k = 0; k < length; ++k) to[k] = from[k];
-            }
+            if (outSize - op >= 16) copyWide(dst + op, distance, length);
+            else copyExact(dst + op, distance, length);
             op += length;
         }
     }
