@@ -51,7 +51,7 @@ ExpandResult expand(std::span<const std::uint8_t> in, std::span<std::uint8_t> ou
     std::size_t op = 0;
 
     auto ended = [&] {
-        std::memset(dst + op, 0, outSize - op);
+        if (op < outSize) std::memset(dst + op, 0, outSize - op);
         return ExpandResult{ExpandStatus::Ended, op};
     };
 
