@@ -11,6 +11,17 @@ namespace {
 constexpr std::size_t kGroupInput = 1 + 8 * 2;
 constexpr std::size_t kGroupOutput = 8 * 16;
 
+// A back-reference's two bytes: a 12-bit distance field (distance - 1) and
+// a 4-bit length field (length - 1); length 1 is the end marker.
+struct Reference {
+    std::size_t distance;
+    std::size_t length;
+};
+
+inline Reference readReference(const std::uint8_t* p) {
+    return {((std::size_t{p[0]} << 4) | (p[1] >> 4)) + 1, (p[1] & 15u) + 1};
+}
+
 // Copies a back-reference whose 16 bytes of room are known to exist. Bytes
 // past `length` may be written too; what follows rewrites them, or they are
 // cleared when the stream ends.
@@ -71,15 +82,12 @@ ExpandResult expand(std::span<const std::uint8_t> in, std::span<std::uint8_t> ou
                     dst[op++] = src[ip++];
                     continue;
                 }
-                const unsigned b1 = src[ip];
-                const unsigned b2 = src[ip + 1];
+                const Reference ref = readReference(src + ip);
                 ip += 2;
-                const std::size_t length = (b2 & 15u) + 1;
-                if (length == 1) return ended();
-                const std::size_t distance = ((b1 << 4) | (b2 >> 4)) + 1;
-                if (distance > op) return {ExpandStatus::ReachesBeforeStart, op};
-                copyWide(dst + op, distance, length);
-                op += length;
+                if (ref.length == 1) return ended();
+                if (ref.distance > op) return {ExpandStatus::ReachesBeforeStart, op};
+                copyWide(dst + op, ref.distance, ref.length);
+                op += ref.length;
             }
             continue;
         }
@@ -95,17 +103,14 @@ ExpandResult expand(std::span<const std::uint8_t> in, std::span<std::uint8_t> ou
                 continue;
             }
             if (inSize - ip < 2) return {ExpandStatus::InputRunsOut, op};
-            const unsigned b1 = src[ip];
-            const unsigned b2 = src[ip + 1];
+            const Reference ref = readReference(src + ip);
             ip += 2;
-            const std::size_t length = (b2 & 15u) + 1;
-            if (length == 1) return ended();
-            const std::size_t distance = ((b1 << 4) | (b2 >> 4)) + 1;
-            if (distance > op) return {ExpandStatus::ReachesBeforeStart, op};
-            if (length > outSize - op) return {ExpandStatus::Overflows, op};
-            if (outSize - op >= 16) copyWide(dst + op, distance, length);
-            else copyExact(dst + op, distance, length);
-            op += length;
+            if (ref.length == 1) return ended();
+            if (ref.distance > op) return {ExpandStatus::ReachesBeforeStart, op};
+            if (ref.length > outSize - op) return {ExpandStatus::Overflows, op};
+            if (outSize - op >= 16) copyWide(dst + op, ref.distance, ref.length);
+            else copyExact(dst + op, ref.distance, ref.length);
+            op += ref.length;
         }
     }
 }
