@@ -1,26 +1,28 @@
 #include "toolkit/commands.hpp"
 
+#include "toolkit/picture_commands.hpp"
+
 namespace toolkit {
 
 namespace {
 
 constexpr Command kJaguar[] = {
-    {"-dumpwad", nullptr},  {"-convertpatch", nullptr}, {"-maketexturelump", nullptr}, {"-dumpmap", nullptr},
-    {"-dumpsprite", nullptr}, {"-dumplump", nullptr},   {"-dumptexturelist", nullptr},
+    {"-dumpwad", nullptr},  {"-convertpatch", convertJaguarImage}, {"-maketexturelump", convertTextureLump}, {"-dumpmap", nullptr},
+    {"-dumpsprite", dumpSprite}, {"-dumplump", nullptr},   {"-dumptexturelist", nullptr},
 };
 
 constexpr Command kPlayStation[] = {
-    {"-dumpmap", nullptr}, {"-dumplump", nullptr}, {"-dumplist", nullptr}, {"-convertpsximage", nullptr},
+    {"-dumpmap", nullptr}, {"-dumplump", nullptr}, {"-dumplist", nullptr}, {"-convertpsximage", convertPsxImage},
 };
 
 constexpr Command kNintendo64[] = {
     {"-dumplumplist", nullptr}, {"-makebat", nullptr},  {"-makebat2", nullptr},
-    {"-testlump", nullptr},     {"-dumplump", nullptr}, {"-convertsprite", nullptr},
+    {"-testlump", nullptr},     {"-dumplump", nullptr}, {"-convertsprite", convertN64Sprite},
 };
 
 constexpr Command kGba[] = {
-    {"-dumpwad", nullptr},    {"-convertpatch", nullptr}, {"-maketexturelump", nullptr},
-    {"-dumpmap", nullptr},    {"-dumpsprite", nullptr},   {"-dumplump", nullptr},
+    {"-dumpwad", nullptr},    {"-convertpatch", convertJaguarImage}, {"-maketexturelump", convertTextureLump},
+    {"-dumpmap", nullptr},    {"-dumpsprite", dumpSprite},   {"-dumplump", nullptr},
 };
 
 }  // namespace

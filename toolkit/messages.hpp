@@ -18,4 +18,20 @@ inline constexpr const char* kCannotCreate = "Error: Can't create file %s\n";
 inline constexpr const char* kCannotRead = "Error: Can't read file %s\n";
 inline constexpr const char* kUnsafeName = "Error: Lump name %s can't be used as a file name\n";
 
+// Pictures.
+inline constexpr const char* kJaguarImageRequired = "Error: Jaguar image file required..\n";
+inline constexpr const char* kOutputNameRequired =
+    "Please add a new for your output file\n(make sure it isn't the same as input file)..\n";
+inline constexpr const char* kWidthOrHeightMissing = "Error! Width or height has not been specified!\n";
+inline constexpr const char* kWidthOrHeightZero = "Error! width or height hasn't been specified!\n";
+inline constexpr const char* kSpriteNameRequired = "Error: You must enter a sprite name\n";
+inline constexpr const char* kPsxImageRequired = "Error: PSXDoom image file required..\n";
+inline constexpr const char* kSpriteFileRequired = "Error: Lump read error\n";
+inline constexpr const char* kPictureHeaderShort = "Error: File %s is too short for a picture header\n";
+inline constexpr const char* kPictureTooShort = "Error: File %s is too short for a %d x %d picture\n";
+inline constexpr const char* kNegativeSize = "Error: A picture can't be %d x %d pixels\n";
+inline constexpr const char* kHeightAbove255 = "Error: Height %d is above 255, more than one post can hold\n";
+inline constexpr const char* kWidthAbove32767 = "Error: Width %d is above 32767, more than a PC patch can hold\n";
+inline constexpr const char* kTextureLumpExists = "Error: %s already exists; choose another output name\n";
+
 }  // namespace toolkit::msg
