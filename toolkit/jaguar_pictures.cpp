@@ -11,7 +11,7 @@
 #include "common/paths.hpp"
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
-#include "toolkit/decimal_word.hpp"
+#include "common/decimal_word.hpp"
 #include "toolkit/messages.hpp"
 #include "toolkit/pc_patch.hpp"
 #include "toolkit/picture_commands.hpp"
@@ -99,7 +99,7 @@ void convertTextureLump(CommandContext& context) {
     const std::string* width = context.operand(1);
     const std::string* height = context.operand(2);
     if (!path || !width || !height) throw ToolError(msg::kWidthOrHeightMissing);
-    convertTextureLumpFile(*path, decimalWord(*width), decimalWord(*height), context.prefix);
+    convertTextureLumpFile(*path, common::decimalWord(*width), common::decimalWord(*height), context.prefix);
 }
 
 void dumpSprite(CommandContext& context) {

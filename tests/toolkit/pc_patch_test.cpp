@@ -5,7 +5,7 @@
 
 #include "common/tool_error.hpp"
 #include "support/wad_builder.hpp"
-#include "toolkit/decimal_word.hpp"
+#include "common/decimal_word.hpp"
 #include "toolkit/pc_patch.hpp"
 
 using fixture::Bytes;
@@ -24,7 +24,7 @@ TEST(DecimalWordTest, ReadsLeadingDigitsLikeTheCommandLineDoes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
-        EXPECT_EQ(toolkit::decimalWord(c.word), c.value);
+        EXPECT_EQ(common::decimalWord(c.word), c.value);
     }
 }
 

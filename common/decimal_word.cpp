@@ -1,9 +1,9 @@
-#include "toolkit/decimal_word.hpp"
+#include "common/decimal_word.hpp"
 
 #include <climits>
 #include <cstdint>
 
-namespace toolkit {
+namespace common {
 
 int decimalWord(std::string_view word) {
     std::size_t i = 0;
@@ -20,4 +20,4 @@ int decimalWord(std::string_view word) {
     return static_cast<int>(value > INT_MAX ? INT_MAX : value);
 }
 
-}  // namespace toolkit
+}  // namespace common
