@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "sample_sprites.hpp"
 #include "sample_wads.hpp"
 
 int main(int argc, char** argv) {
@@ -11,5 +12,7 @@ int main(int argc, char** argv) {
     }
     std::filesystem::create_directories(argv[1]);
     for (const auto& sample : demo::writeSamples(argv[1])) std::cout << "  " << sample.name << ": " << sample.what << "\n";
+    for (const auto& sample : demo::writeSampleSprites(std::filesystem::path(argv[1]) / "sprites"))
+        std::cout << "  " << sample.name << ": " << sample.what << "\n";
     return 0;
 }
