@@ -1,6 +1,5 @@
 // sprbuild -i: a sprite pair from a raw image.
 #include <cstdio>
-#include <cstring>
 
 #include "common/file_io.hpp"
 #include "common/lump_names.hpp"
@@ -10,6 +9,7 @@
 #include "gbasprites/commands.hpp"
 #include "gbasprites/decimal.hpp"
 #include "gbasprites/messages.hpp"
+#include "gbasprites/picture_name.hpp"
 #include "gbasprites/sprite_pair.hpp"
 
 namespace gbasprites {
@@ -23,9 +23,7 @@ constexpr const char* kMissingNumber[] = {msg::kSpecifyWidth, msg::kSpecifyHeigh
                                           msg::kSpecifyYOffset};
 
 std::string spriteNameOf(const std::string& imagePath) {
-    const common::wad::Name name = common::lumpNameFromPath(imagePath);
-    const auto* text = reinterpret_cast<const char*>(name.data());
-    std::string sprite(text, strnlen(text, name.size()));
+    const std::string sprite = nameText(common::lumpNameFromPath(imagePath));
     if (!common::isSafeFileName(sprite))
         throw ToolError(common::format(msg::kUnsafeName, common::printableName(sprite).c_str()));
     return sprite;

@@ -1,7 +1,6 @@
 // sprbuild -s: SPRDEF and SPRTABLE from a WAD's directory and a sprite list.
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "common/file_io.hpp"
 #include "common/text_format.hpp"
@@ -17,11 +16,6 @@ namespace gbasprites {
 namespace {
 
 using common::ToolError;
-
-std::string nameText(const Name& name) {
-    const auto* text = reinterpret_cast<const char*>(name.data());
-    return std::string(text, strnlen(text, name.size()));
-}
 
 std::vector<Name> directoryNames(const std::string& wadPath) {
     const auto file = common::readFile(wadPath);

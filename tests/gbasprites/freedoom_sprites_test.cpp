@@ -3,6 +3,8 @@
 // sprite pairs and tables by sprbuild.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
 

@@ -12,10 +12,7 @@ using common::ByteOrder;
 using gbasprites::Name;
 using gbasprites::SpriteName;
 
-std::string printed(const Name& name) {
-    const auto* text = reinterpret_cast<const char*>(name.data());
-    return std::string(text, strnlen(text, name.size()));
-}
+std::string printed(const Name& name) { return gbasprites::nameText(name); }
 
 namespace {
 
