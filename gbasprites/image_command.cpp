@@ -7,7 +7,7 @@
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
 #include "gbasprites/commands.hpp"
-#include "gbasprites/decimal.hpp"
+#include "common/decimal_word.hpp"
 #include "gbasprites/messages.hpp"
 #include "gbasprites/picture_name.hpp"
 #include "gbasprites/sprite_pair.hpp"
@@ -70,8 +70,8 @@ int buildSpritePair(const std::vector<std::string>& args, const std::string& pro
             return 1;
         }
     }
-    const SpriteGeometry geometry{decimalNumber(args[kWidthArg]), decimalNumber(args[kWidthArg + 1]),
-                                  decimalNumber(args[kWidthArg + 2]), decimalNumber(args[kWidthArg + 3])};
+    const SpriteGeometry geometry{common::decimalNumber(args[kWidthArg]), common::decimalNumber(args[kWidthArg + 1]),
+                                  common::decimalNumber(args[kWidthArg + 2]), common::decimalNumber(args[kWidthArg + 3])};
     checkImage(geometry, imagePath, image->size());
     const SpritePair pair = encodeSpritePair(geometry, *image);
     checkPair(pair);

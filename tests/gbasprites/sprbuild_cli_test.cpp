@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "gbasprites/decimal.hpp"
+#include "common/decimal_word.hpp"
 #include "gbasprites/sprbuild.hpp"
 #include "support/program_runner.hpp"
 #include "support/wad_builder.hpp"
@@ -314,6 +314,6 @@ TEST(SprbuildTest, NumbersReadLikeTheCommandLineSays) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(gbasprites::decimalNumber(c.text), c.value);
+        EXPECT_EQ(common::decimalNumber(c.text), c.value);
     }
 }
