@@ -1,26 +1,31 @@
 #include "toolkit/commands.hpp"
 
+#include "toolkit/listings.hpp"
+#include "toolkit/lump_extract.hpp"
+#include "toolkit/map_convert.hpp"
+#include "toolkit/wad_dump.hpp"
+
 namespace toolkit {
 
 namespace {
 
 constexpr Command kJaguar[] = {
-    {"-dumpwad", nullptr},  {"-convertpatch", nullptr}, {"-maketexturelump", nullptr}, {"-dumpmap", nullptr},
-    {"-dumpsprite", nullptr}, {"-dumplump", nullptr},   {"-dumptexturelist", nullptr},
+    {"-dumpwad", dumpWad},  {"-convertpatch", nullptr}, {"-maketexturelump", nullptr}, {"-dumpmap", dumpMap},
+    {"-dumpsprite", nullptr}, {"-dumplump", dumpLump},   {"-dumptexturelist", dumpTextureList},
 };
 
 constexpr Command kPlayStation[] = {
-    {"-dumpmap", nullptr}, {"-dumplump", nullptr}, {"-dumplist", nullptr}, {"-convertpsximage", nullptr},
+    {"-dumpmap", dumpMap}, {"-dumplump", dumpLump}, {"-dumplist", dumpList}, {"-convertpsximage", nullptr},
 };
 
 constexpr Command kNintendo64[] = {
-    {"-dumplumplist", nullptr}, {"-makebat", nullptr},  {"-makebat2", nullptr},
-    {"-testlump", nullptr},     {"-dumplump", nullptr}, {"-convertsprite", nullptr},
+    {"-dumplumplist", dumpLumpList}, {"-makebat", makeBat},  {"-makebat2", makeBat2},
+    {"-testlump", testLump},     {"-dumplump", dumpLump}, {"-convertsprite", nullptr},
 };
 
 constexpr Command kGba[] = {
-    {"-dumpwad", nullptr},    {"-convertpatch", nullptr}, {"-maketexturelump", nullptr},
-    {"-dumpmap", nullptr},    {"-dumpsprite", nullptr},   {"-dumplump", nullptr},
+    {"-dumpwad", dumpWad},    {"-convertpatch", nullptr}, {"-maketexturelump", nullptr},
+    {"-dumpmap", dumpMap},    {"-dumpsprite", nullptr},   {"-dumplump", dumpLump},
 };
 
 }  // namespace
