@@ -59,7 +59,7 @@ printf '  PlayStation sector (light, special, tag; colour index and flags droppe
     "$(wad_lump "$out/PSXMAP01.wad" SECTORS | od -An -t d2 -j 20 | tr -s ' ')"
 if command -v zdbsp >/dev/null; then
     echo "  A PC tool reads the result: Debian's zdbsp node builder on the Jaguar level:"
-    if zdbsp -q -t -o "$out/jaguar-MAP01-nodes.wad" "$out/jaguar-MAP01.wad" >/dev/null; then
+    if zdbsp -q -t -o "$out/jaguar-MAP01-nodes.wad" "$out/jaguar-MAP01.wad" >/dev/null 2>&1; then
         printf '    wrote %s: %s\n' "$out/jaguar-MAP01-nodes.wad" "$(wad_directory "$out/jaguar-MAP01-nodes.wad")"
     fi
 fi
