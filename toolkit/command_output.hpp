@@ -25,11 +25,6 @@ void writeOutput(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // The name when it can stand in an output file name; throws ToolError naming
 // it otherwise.
-const std::string& checkedFileName(const std::string& name);
-
-// A number word as the command line reads it: leading blanks, an optional
-// sign, digits; reading stops at the first other character and no digits
-// give 0. Values beyond the int range are held at its ends.
-int decimalWord(std::string_view word);
+std::string checkedFileName(std::string name);
 
 }  // namespace toolkit

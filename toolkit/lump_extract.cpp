@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/decimal_word.hpp"
 #include "common/file_io.hpp"
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
@@ -33,7 +34,7 @@ void dumpLump(CommandContext& context) {
     const int lump = findTypedLump(context.directory, *typed);
     if (lump < 0) throw ToolError(msg::kLumpNotFound);
 
-    const std::string& name = checkedFileName(context.directory.displayName(lump));
+    const std::string name = checkedFileName(context.directory.displayName(lump));
     const std::vector<std::uint8_t> data = context.directory.loadLump(lump);
     writeOutput(context.prefix + name + ".lmp", data);
 }
@@ -42,7 +43,7 @@ void testLump(CommandContext& context) {
     const std::string* path = context.operand(0);
     if (!path) throw ToolError(msg::kEnterLumpName);
     const std::string* sizeWord = context.operand(1);
-    const int size = sizeWord ? decimalWord(*sizeWord) : 0;
+    const int size = sizeWord ? common::decimalWord(*sizeWord) : 0;
     if (size <= 0) throw ToolError(msg::kEnterLumpSize);
 
     const auto stream = common::readFile(*path);

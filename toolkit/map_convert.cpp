@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/byte_buffer.hpp"
+#include "common/decimal_word.hpp"
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
 #include "common/wad_format.hpp"
@@ -94,7 +95,7 @@ void dumpMap(CommandContext& context) {
     const int lumps = playStation ? kPsxMapLumps : kConsoleMapLumps;
 
     const LumpDirectory& directory = context.directory;
-    const std::string marker = common::format("MAP%02d", decimalWord(*number));
+    const std::string marker = common::format("MAP%02d", common::decimalWord(*number));
     // A marker name longer than a lump name is in no directory.
     const int markerEntry = marker.size() <= wad::kNameSize ? directory.findLump(marker) : -1;
     if (markerEntry < 0) throw ToolError(common::format(msg::kMapNotFound, marker.c_str()));
