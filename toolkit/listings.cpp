@@ -37,11 +37,10 @@ int requiredMarker(const LumpDirectory& directory, const char* name) {
     return index;
 }
 
-// Visits entries first..last (both included) with their flags cleared.
+// Visits entries first..last (both included, both found by lookup, so
+// inside the directory) with their flags cleared.
 template <class Visit>
 void visitRange(LumpDirectory& directory, int first, int last, Visit visit) {
-    if (first < 0) first = 0;
-    if (last >= directory.lumpCount()) last = directory.lumpCount() - 1;
     for (int i = first; i <= last; ++i) {
         directory.clearCompressedFlag(i);
         visit(i);
