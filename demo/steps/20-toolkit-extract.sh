@@ -68,7 +68,8 @@ step "Extracting lumps (compressed ones come out expanded)"
 tarvel "$out/jagdoom.rom" -dumplump playpal
 tarvel "$out/jagdoom.rom" -dumplump floor4
 tarvel -psxwadformat "$out/PSXDOOM.WAD" -dumplump TROOA1
-tarvel -gbawadformat "$out/gbadoom.gba" -dumplump COLORMAP   # not in the sample: one line, status 1
+echo "  A lump the WAD lacks: one line, status 1, no file:"
+tarvel -gbawadformat "$out/gbadoom.gba" -dumplump COLORMAP
 tarvel -n64wadformat "$out/DOOM64.WAD" -testlump "$out/trooa1.lzs" 900
 for f in PLAYPAL.lmp FLOOR4.lmp TROOA1.lmp swaplump.lmp; do
     printf '  wrote %s (%d bytes)\n' "$out/$f" "$(stat -c %s "$out/$f")"
