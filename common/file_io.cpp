@@ -45,11 +45,15 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
 
 OutputFile::~OutputFile() { discard(); }
 
-bool OutputFile::create(const std::string& path) {
+bool OutputFile::create(const std::string& path) { return open(path, "wb"); }
+
+bool OutputFile::createText(const std::string& path) { return open(path, "w"); }
+
+bool OutputFile::open(const std::string& path, const char* mode) {
     discard();
     path_ = path;
     failed_ = false;
-    file_ = std::fopen(path.c_str(), "wb");
+    file_ = std::fopen(path.c_str(), mode);
     return file_ != nullptr;
 }
 

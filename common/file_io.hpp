@@ -29,6 +29,8 @@ public:
 
     // Creates or replaces the file; false when it cannot be created.
     bool create(const std::string& path);
+    // The same for a text file: each '\n' written becomes the host's line end.
+    bool createText(const std::string& path);
     bool write(std::span<const std::uint8_t> bytes);
     bool write(std::string_view text);
     // Flushes and closes; the file stays. False when a write failed.
@@ -43,6 +45,8 @@ public:
     bool isOpen() const { return file_ != nullptr; }
 
 private:
+    bool open(const std::string& path, const char* mode);
+
     std::FILE* file_ = nullptr;
     std::string path_;
     bool failed_ = false;

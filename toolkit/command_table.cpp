@@ -1,28 +1,32 @@
 #include "toolkit/commands.hpp"
 
 #include "toolkit/picture_commands.hpp"
+#include "toolkit/listings.hpp"
+#include "toolkit/lump_extract.hpp"
+#include "toolkit/map_convert.hpp"
+#include "toolkit/wad_dump.hpp"
 
 namespace toolkit {
 
 namespace {
 
 constexpr Command kJaguar[] = {
-    {"-dumpwad", nullptr},  {"-convertpatch", convertJaguarImage}, {"-maketexturelump", convertTextureLump}, {"-dumpmap", nullptr},
-    {"-dumpsprite", dumpSprite}, {"-dumplump", nullptr},   {"-dumptexturelist", nullptr},
+    {"-dumpwad", dumpWad},  {"-convertpatch", convertJaguarImage}, {"-maketexturelump", convertTextureLump}, {"-dumpmap", dumpMap},
+    {"-dumpsprite", dumpSprite}, {"-dumplump", dumpLump},   {"-dumptexturelist", dumpTextureList},
 };
 
 constexpr Command kPlayStation[] = {
-    {"-dumpmap", nullptr}, {"-dumplump", nullptr}, {"-dumplist", nullptr}, {"-convertpsximage", convertPsxImage},
+    {"-dumpmap", dumpMap}, {"-dumplump", dumpLump}, {"-dumplist", dumpList}, {"-convertpsximage", convertPsxImage},
 };
 
 constexpr Command kNintendo64[] = {
-    {"-dumplumplist", nullptr}, {"-makebat", nullptr},  {"-makebat2", nullptr},
-    {"-testlump", nullptr},     {"-dumplump", nullptr}, {"-convertsprite", convertN64Sprite},
+    {"-dumplumplist", dumpLumpList}, {"-makebat", makeBat},  {"-makebat2", makeBat2},
+    {"-testlump", testLump},     {"-dumplump", dumpLump}, {"-convertsprite", convertN64Sprite},
 };
 
 constexpr Command kGba[] = {
-    {"-dumpwad", nullptr},    {"-convertpatch", convertJaguarImage}, {"-maketexturelump", convertTextureLump},
-    {"-dumpmap", nullptr},    {"-dumpsprite", dumpSprite},   {"-dumplump", nullptr},
+    {"-dumpwad", dumpWad},    {"-convertpatch", convertJaguarImage}, {"-maketexturelump", convertTextureLump},
+    {"-dumpmap", dumpMap},    {"-dumpsprite", dumpSprite},   {"-dumplump", dumpLump},
 };
 
 }  // namespace

@@ -34,4 +34,23 @@ inline constexpr const char* kHeightAbove255 = "Error: Height %d is above 255, m
 inline constexpr const char* kWidthAbove32767 = "Error: Width %d is above 32767, more than a PC patch can hold\n";
 inline constexpr const char* kTextureLumpExists = "Error: %s already exists; choose another output name\n";
 
+// Lump extraction, listings and WAD dumps.
+inline constexpr const char* kEnterLumpName = "Error: You must enter a lump name\n";
+inline constexpr const char* kLumpNotFound = "Error: Lump Not Found\n";
+inline constexpr const char* kEnterLumpSize = "Error: You must enter the lump's size (a number above 0)\n";
+inline constexpr const char* kDamagedFile = "Error: File %s is damaged\n";
+inline constexpr const char* kMarkerNotFound = "Error: Marker %s not found\n";
+inline constexpr const char* kDumpingJagDoom = "Dumping JagDoom.wad.....\n";
+inline constexpr const char* kDumpingGbaDoom = "Dumping GBADOOM.wad.....\n";
+inline constexpr const char* kWritingHeader = "Writing header\n";
+inline constexpr const char* kWritingData = "Writing data";
+inline constexpr const char* kWritingDataEnd = "\n";
+inline constexpr const char* kWritingDirectory = "Writing directory\n";
+inline constexpr const char* kDone = "Done\n";
+
+// Level conversion.
+inline constexpr const char* kSpecifyMap = "Error: Specify a map #\n";
+inline constexpr const char* kMapNotFound = "Error: Map %s not found\n";
+inline constexpr const char* kMapIncomplete = "Error: Map %s has fewer than %d lumps after its marker\n";
+
 }  // namespace toolkit::msg

@@ -1,0 +1,30 @@
+#pragma once
+// What the extraction, listing and conversion commands share when they write
+// their results: creating an output file or ending the run with its message,
+// and keeping lump names from steering a file out of the output folder.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "common/file_io.hpp"
+
+namespace toolkit {
+
+// Creates (or replaces) the file; throws ToolError naming the path when it
+// cannot be created.
+common::OutputFile createOutput(const std::string& path);
+// The same for a text file (listings, batch files).
+common::OutputFile createTextOutput(const std::string& path);
+// Closes the file, keeping it; throws ToolError naming the path when a write
+// failed (the file is then removed).
+void finishOutput(common::OutputFile& file);
+// Creates, writes and finishes in one go.
+void writeOutput(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// The name when it can stand in an output file name; throws ToolError naming
+// it otherwise.
+std::string checkedFileName(std::string name);
+
+}  // namespace toolkit
