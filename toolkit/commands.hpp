@@ -29,7 +29,7 @@ using CommandHandler = void (*)(CommandContext&);
 
 struct Command {
     std::string_view word;
-    CommandHandler handler;  // null while the command is not built: it does nothing
+    CommandHandler handler;
 };
 
 // The mode's commands in the order they are tested.

@@ -38,12 +38,10 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out) {
     const std::string& word = args[traits.commandWord];
     for (const Command& command : commandsOf(mode)) {
         if (command.word != word) continue;
-        if (command.handler) {
-            CommandContext context{mode, directory,
-                                   std::vector<std::string>(args.begin() + static_cast<std::ptrdiff_t>(traits.commandWord) + 1, args.end()),
-                                   common::outputPrefix(inputPath), out};
-            command.handler(context);
-        }
+        CommandContext context{mode, directory,
+                               std::vector<std::string>(args.begin() + static_cast<std::ptrdiff_t>(traits.commandWord) + 1, args.end()),
+                               common::outputPrefix(inputPath), out};
+        command.handler(context);
         return 0;
     }
     return 0;  // a word the mode does not offer does nothing
