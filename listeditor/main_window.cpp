@@ -49,8 +49,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, QWidget* parent) : QMainWindow(pare
     buildControls();
     buildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    showCount();
-    showSelectedIndex();
+    showNumbers();
 }
 
 void MainWindow::buildControls() {
@@ -103,11 +102,13 @@ void MainWindow::buildControls() {
     connect(lmpList_, &LumpListWidget::filesDropped, this, &MainWindow::appendPaths);
 
     connect(lmpList_, &QListWidget::itemSelectionChanged, this, &MainWindow::takeSelectionFromView);
-    connect(lmpList_, &QListWidget::itemSelectionChanged, this, &MainWindow::showSelectedIndex);
+    // Rows that come or go shift the selected index without a selection
+    // change, so both labels follow every change of the list box.
+    connect(lmpList_, &QListWidget::itemSelectionChanged, this, &MainWindow::showNumbers);
     QAbstractItemModel* model = lmpList_->model();
-    connect(model, &QAbstractItemModel::rowsInserted, this, &MainWindow::showCount);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &MainWindow::showCount);
-    connect(model, &QAbstractItemModel::modelReset, this, &MainWindow::showCount);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &MainWindow::showNumbers);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &MainWindow::showNumbers);
+    connect(model, &QAbstractItemModel::modelReset, this, &MainWindow::showNumbers);
 }
 
 void MainWindow::buildMenu() {
@@ -221,8 +222,9 @@ void MainWindow::takeSelectionFromView() {
     if (!showing_) list_.select(lmpList_->selectedRow());
 }
 
-void MainWindow::showCount() { lmpnumLbl_->setText(numberText(lmpList_->count())); }
-
-void MainWindow::showSelectedIndex() { lmpselnumLbl_->setText(numberText(lmpList_->selectedRow())); }
+void MainWindow::showNumbers() {
+    lmpnumLbl_->setText(numberText(lmpList_->count()));
+    lmpselnumLbl_->setText(numberText(lmpList_->selectedRow()));
+}
 
 }  // namespace listeditor

@@ -41,8 +41,8 @@ private:
     void showItems(int first, int last);
     void showSelection();
     void takeSelectionFromView();
-    void showCount();
-    void showSelectedIndex();
+    // The item count and the selected index, from the list box.
+    void showNumbers();
 
     UserDialogs& dialogs_;
     LumpListEdit list_;
