@@ -52,6 +52,12 @@ MainWindow::MainWindow(UserDialogs& dialogs, QWidget* parent) : QMainWindow(pare
     showNumbers();
 }
 
+MainWindow::~MainWindow() {
+    // The list box empties itself as it goes, after this object is gone.
+    disconnect(lmpList_->model(), nullptr, this, nullptr);
+    disconnect(lmpList_, nullptr, this, nullptr);
+}
+
 void MainWindow::buildControls() {
     auto* client = new QWidget(this);
     client->setFixedSize(kClientWidth, kClientHeight);

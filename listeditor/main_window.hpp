@@ -19,6 +19,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(UserDialogs& dialogs, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     const LumpListEdit& lumpList() const { return list_; }
 
