@@ -5,11 +5,13 @@
 
 #include <QApplication>
 
-// Leaks that belong to the font and platform libraries Qt loads, reported by
-// LeakSanitizer in the sanitizer build. Only frames inside those libraries
-// match; a leak of ours still shows.
+// Leaks that belong to the font, bus and platform libraries Qt loads, reported by
+// LeakSanitizer in the sanitizer build. A leak is let pass only when its
+// allocation was made from inside one of them; the window's own objects are
+// not, so a leak of ours still fails the run.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n"
            "leak:libQt6XcbQpa.so\n"
            "leak:libqoffscreen.so\n";
 }
