@@ -25,8 +25,7 @@ inline constexpr char kFileFilter[] = "All Files (*.*)";
 
 inline constexpr char kNoFileSaved[] = "No file saved";
 inline constexpr char kAboutTitle[] = "About";
-inline constexpr char kAboutText[] =
-    "Pellith: composes the lump list files that BRASKOLT links into a GBA IWAD.";
+inline constexpr char kAboutText[] = "Pellith: the lump list editor for BRASKOLT, the GBA IWAD linker";
 inline constexpr char kCannotOpen[] = "Cannot open the list file %1";
 inline constexpr char kCannotSave[] = "Cannot write the list file %1";
 
