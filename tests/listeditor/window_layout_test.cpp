@@ -95,7 +95,7 @@ TEST(PellithWindow, MenusCarryMnemonicsAndShortcuts) {
     }
 }
 
-TEST(PellithWindow, ControlKeysOpenAndSave) {
+TEST(PellithWindow, KeysOpenSaveAndShowTheCredit) {
     Editor editor;
     editor.window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&editor.window));
@@ -109,6 +109,10 @@ TEST(PellithWindow, ControlKeysOpenAndSave) {
     EXPECT_EQ(editor.dialogs.fileDialogsShown, 2);
     ASSERT_EQ(editor.dialogs.messages.size(), 1u);
     EXPECT_EQ(editor.dialogs.messages[0].text, "No file saved");
+
+    QTest::keyClick(editor.list(), Qt::Key_A, Qt::AltModifier);
+    ASSERT_EQ(editor.dialogs.messages.size(), 2u);
+    EXPECT_EQ(editor.dialogs.messages[1].title, "About");
 }
 
 TEST(PellithWindow, AboutShowsOneCreditLine) {
