@@ -5,13 +5,13 @@
 #include <new>
 #include <optional>
 
-#include "common/file_io.hpp"
 #include "common/paths.hpp"
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
 #include "gbawad/allocator.hpp"
 #include "gbawad/gba_iwad.hpp"
 #include "gbawad/linked_output.hpp"
+#include "gbawad/list_reader.hpp"
 #include "gbawad/lump_file.hpp"
 #include "gbawad/lump_list.hpp"
 #include "gbawad/lump_naming.hpp"
@@ -23,23 +23,10 @@ namespace {
 
 namespace wad = common::wad;
 using common::ToolError;
-using gbawad::kRecordSize;
 
 ToolError errorAbout(const char* pattern, const std::string& path) {
     return ToolError(common::format(pattern, path.c_str()));
 }
-
-// The lump list, read once; a file that cannot be opened or read is an empty list.
-class LumpList {
-public:
-    explicit LumpList(const std::string& path) : bytes_(common::readFile(path).value_or(std::vector<std::uint8_t>{})) {}
-
-    std::size_t count() const { return gbawad::builderRecordCount(bytes_.size()); }
-    gbawad::Record record(std::size_t i) const { return gbawad::Record(bytes_.data() + i * kRecordSize, kRecordSize); }
-
-private:
-    std::vector<std::uint8_t> bytes_;
-};
 
 // The directory's block from MakeAlloc, filled with zero bytes so that every
 // slot starts empty.
@@ -50,45 +37,50 @@ Block emptyDirectory(std::size_t count) {
     return block;
 }
 
-// First pass: measures each lump file, places it in the directory and names
-// it. Returns the measured lengths, which the second pass holds the files to.
-std::vector<std::optional<std::uint64_t>> measureLumps(const LumpList& list, gbawad::DirectoryLayout& layout,
-                                                       std::ostream& out) {
+// A lump file as the first pass found it: its directory slot, its path and
+// its length, which the second pass holds the file to.
+struct MeasuredLump {
+    std::size_t slot;
+    std::string path;
+    std::uint64_t length;
+};
+
+// First pass: measures each listed lump file, places it in the directory
+// and names it.
+std::vector<MeasuredLump> measureLumps(ListReader& list, gbawad::DirectoryLayout& layout, std::ostream& out) {
     static const wad::Name kSpriteStart = wad::nameFromText(gbawad::kSpriteStart);
     static const wad::Name kSpriteEnd = wad::nameFromText(gbawad::kSpriteEnd);
-    std::vector<std::optional<std::uint64_t>> lengths(list.count());
+    std::vector<MeasuredLump> lumps;
     bool inSpriteSection = false;
-    for (std::size_t i = 0; i < list.count(); ++i) {
-        const auto record = list.record(i);
+    for (std::size_t i = 0; i < layout.count(); ++i) {
+        const auto record = list.next();
         if (gbawad::isBlankRecord(record)) continue;
-        const std::string path = gbawad::pathFromRecord(record);
+        std::string path = gbawad::pathFromRecord(record);
         const auto length = measureLumpFile(path);
         if (!length) throw errorAbout(msg::kErrorOpening, path);
         const wad::Name name = lumpName(path, inSpriteSection);
         if (!layout.place(i, name, *length)) throw errorAbout(msg::kTooLarge, path);
         out << common::format(msg::kSaving, nameText(name).c_str());
-        lengths[i] = length;
+        lumps.push_back({i, std::move(path), *length});
         // The entry is judged before its own name moves the flag: S_START
         // stands outside the section, S_END inside it.
         if (name == kSpriteStart) inSpriteSection = true;
         if (name == kSpriteEnd) inSpriteSection = false;
     }
-    return lengths;
+    return lumps;
 }
 
 // Second pass: each lump's bytes and its 0xDD fill, in list order.
-void copyLumps(const LumpList& list, const std::vector<std::optional<std::uint64_t>>& lengths, LinkedOutput& output) {
-    for (std::size_t i = 0; i < list.count(); ++i) {
-        if (!lengths[i]) continue;
-        const std::string path = gbawad::pathFromRecord(list.record(i));
-        const auto length = static_cast<std::size_t>(*lengths[i]);
+void copyLumps(const std::vector<MeasuredLump>& lumps, LinkedOutput& output) {
+    for (const MeasuredLump& lump : lumps) {
+        const auto length = static_cast<std::size_t>(lump.length);
         const auto padded = static_cast<std::size_t>(gbawad::paddedLength(length));
         const auto room = output.reserve(padded);
-        switch (readLumpFile(path, room.first(length))) {
+        switch (readLumpFile(lump.path, room.first(length))) {
             case LumpRead::Done: break;
-            case LumpRead::CannotOpen: throw errorAbout(msg::kErrorOpening, path);
-            case LumpRead::LengthChanged: throw errorAbout(msg::kChangedWhileLinking, path);
-            case LumpRead::Failed: throw errorAbout(msg::kErrorReading, path);
+            case LumpRead::CannotOpen: throw errorAbout(msg::kErrorOpening, lump.path);
+            case LumpRead::LengthChanged: throw errorAbout(msg::kChangedWhileLinking, lump.path);
+            case LumpRead::Failed: throw errorAbout(msg::kErrorReading, lump.path);
         }
         std::fill(room.begin() + static_cast<std::ptrdiff_t>(length), room.end(), gbawad::kFillByte);
         output.commit(padded);
@@ -105,18 +97,19 @@ int link(const std::vector<std::string>& args, std::ostream& out) {
 
     LinkedOutput output(common::format(msg::kOutputPath, programDirectory.c_str()));
     const std::string& listPath = args[1];
-    std::optional<LumpList> list;
+    std::size_t count = 0;
     Block directory;
     std::optional<gbawad::DirectoryLayout> layout;
-    std::vector<std::optional<std::uint64_t>> lengths;
+    std::vector<MeasuredLump> lumps;
     try {
         // Up to the end of the first pass nothing is written: a run that stops
         // here leaves the empty output file.
-        list.emplace(listPath);
-        if (list->count() > gbawad::kMaxOffset) throw errorAbout(msg::kTooManyLumps, listPath);
-        directory = emptyDirectory(list->count());
-        layout.emplace(std::span(directory.data(), list->count() * wad::kEntrySize));
-        lengths = measureLumps(*list, *layout, out);
+        ListReader list(listPath);
+        if (list.count() > gbawad::kMaxOffset) throw errorAbout(msg::kTooManyLumps, listPath);
+        count = static_cast<std::size_t>(list.count());
+        directory = emptyDirectory(count);
+        layout.emplace(std::span(directory.data(), count * wad::kEntrySize));
+        lumps = measureLumps(list, *layout, out);
     } catch (...) {
         output.keep();
         throw;
@@ -126,14 +119,14 @@ int link(const std::vector<std::string>& args, std::ostream& out) {
     // that names this very output sees its length change and is refused.
     output.append(layout->header());
     output.flush();
-    copyLumps(*list, lengths, output);
+    copyLumps(lumps, output);
     layout->nameClosingSlot();
     output.append(layout->bytes());
     output.finish();
-    M_Clear(directory, list->count() * wad::kEntrySize, true);
+    M_Clear(directory, count * wad::kEntrySize, true);
 
     out << common::format(msg::kLinking, output.path().c_str());
-    out << common::format(msg::kLumpsSaved, static_cast<int>(list->count()));
+    out << common::format(msg::kLumpsSaved, static_cast<int>(count));
     return 1;
 }
 

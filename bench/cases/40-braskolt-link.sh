@@ -1,5 +1,6 @@
 # BRASKOLT: linking 2,000 lump files of 0 to 8 KiB (about 8 MiB) against cat
 # of the same files into one file. Goal: no slower than cat; aim for 0.8.
+# (BRASKOLT always ends with status 1, hence --ignore-failure.)
 lumps=$work/braskolt/lumps
 mkdir -p "$lumps" "$work/braskolt/prog"
 cp "$bin/BRASKOLT" "$work/braskolt/prog/"
@@ -19,7 +20,7 @@ with open(listfile, "wb") as f:
         f.write(p.encode().ljust(256, b" ")[:256])
 PY
 printf '  %d lump files, %d bytes\n' "$(ls "$lumps" | wc -l)" "$(cat "$lumps"/*.lmp | wc -c)"
-hyperfine --warmup 3 --runs 30 --style basic --export-json "$work/braskolt.json" \
+hyperfine --warmup 3 --runs 30 --style basic --ignore-failure --export-json "$work/braskolt.json" \
     -n BRASKOLT "$work/braskolt/prog/BRASKOLT $work/braskolt/list.dat" \
     -n cat "cat $lumps/*.lmp > $work/braskolt/cat.out"
 ratio "BRASKOLT link / cat of the same files (goal <= 1, aim 0.8)" \

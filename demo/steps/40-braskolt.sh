@@ -12,7 +12,7 @@ printf 'level' > "$lumps/mapinfo.lmp"
 "$build/demo/make_lump_list" "$out/gbadoom.dat" \
     "$lumps/PLAYPAL.lmp" "$lumps/COLORMAP.lmp" "$lumps/S_START.lmp" "$lumps/TROOA1.lmp" \
     "$lumps/TROOA1_data.lmp" "$lumps/S_END.lmp" "" "$lumps/mapinfo.lmp"
-printf '  %s: %d records of 256 bytes (8 lumps, one of them an empty slot, and the closing record)\n' \
+printf '  %s: %d records of 256 bytes (8 items, one of them an empty slot, then the closing record)\n' \
     "$out/gbadoom.dat" "$(($(stat -c %s "$out/gbadoom.dat") / 256))"
 
 step "Linking them with BRASKOLT, which writes GBADOOM.WAD beside itself (a copy runs from $out)"

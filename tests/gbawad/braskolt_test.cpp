@@ -380,3 +380,15 @@ TEST(BraskoltTest, DataThatWouldPassTheLargestOffsetIsRefused) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(fs::file_size(dir / "GBADOOM.WAD"), 0u);  // stopped in the first pass
 }
+
+TEST(BraskoltTest, AListWithMoreRecordsThanAWadCanCountIsRefused) {
+    fixture::TempDir dir;
+    std::error_code ec;
+    writeFile(dir / "list.dat", {});
+    fs::resize_file(dir / "list.dat", (std::uint64_t{1} << 31) * 256, ec);  // sparse: 2^31 empty records
+    if (ec) GTEST_SKIP() << "no sparse files of 512 GiB here";
+    const auto result = runAs(dir / "BRASKOLT", dir / "list.dat");
+    EXPECT_EQ(result.out, kBanner + "Main: Too many lumps in " + (dir / "list.dat") + "\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(fs::file_size(dir / "GBADOOM.WAD"), 0u);
+}
