@@ -37,12 +37,14 @@ Block emptyDirectory(std::size_t count) {
     return block;
 }
 
-// A lump file as the first pass found it: its directory slot, its path and
-// its length, which the second pass holds the file to.
+// A lump file as the first pass found it: its directory slot, its path, its
+// length, which the second pass holds the file to, and the file itself while
+// enough of them may stay open.
 struct MeasuredLump {
     std::size_t slot;
     std::string path;
     std::uint64_t length;
+    LumpFile file;
 };
 
 // First pass: measures each listed lump file, places it in the directory
@@ -50,18 +52,21 @@ struct MeasuredLump {
 std::vector<MeasuredLump> measureLumps(ListReader& list, gbawad::DirectoryLayout& layout, std::ostream& out) {
     static const wad::Name kSpriteStart = wad::nameFromText(gbawad::kSpriteStart);
     static const wad::Name kSpriteEnd = wad::nameFromText(gbawad::kSpriteEnd);
+    const std::size_t keepOpen = lumpFilesKeptOpen();
     std::vector<MeasuredLump> lumps;
     bool inSpriteSection = false;
     for (std::size_t i = 0; i < layout.count(); ++i) {
         const auto record = list.next();
         if (gbawad::isBlankRecord(record)) continue;
         std::string path = gbawad::pathFromRecord(record);
-        const auto length = measureLumpFile(path);
+        LumpFile file(path);
+        const auto length = file.length();
         if (!length) throw errorAbout(msg::kErrorOpening, path);
         const wad::Name name = lumpName(path, inSpriteSection);
         if (!layout.place(i, name, *length)) throw errorAbout(msg::kTooLarge, path);
         out << common::format(msg::kSaving, nameText(name).c_str());
-        lumps.push_back({i, std::move(path), *length});
+        if (lumps.size() >= keepOpen) file.close();
+        lumps.push_back({i, std::move(path), *length, std::move(file)});
         // The entry is judged before its own name moves the flag: S_START
         // stands outside the section, S_END inside it.
         if (name == kSpriteStart) inSpriteSection = true;
@@ -71,18 +76,24 @@ std::vector<MeasuredLump> measureLumps(ListReader& list, gbawad::DirectoryLayout
 }
 
 // Second pass: each lump's bytes and its 0xDD fill, in list order.
-void copyLumps(const std::vector<MeasuredLump>& lumps, LinkedOutput& output) {
-    for (const MeasuredLump& lump : lumps) {
+void copyLumps(std::vector<MeasuredLump>& lumps, LinkedOutput& output) {
+    for (MeasuredLump& lump : lumps) {
+        if (!lump.file.isOpen()) {
+            lump.file = LumpFile(lump.path);
+            if (!lump.file.length()) throw errorAbout(msg::kErrorOpening, lump.path);
+        }
         const auto length = static_cast<std::size_t>(lump.length);
         const auto padded = static_cast<std::size_t>(gbawad::paddedLength(length));
-        const auto room = output.reserve(padded);
-        switch (readLumpFile(lump.path, room.first(length))) {
+        const auto room = output.reserve(padded + 1);
+        switch (lump.file.readWhole(room, length)) {
             case LumpRead::Done: break;
             case LumpRead::CannotOpen: throw errorAbout(msg::kErrorOpening, lump.path);
             case LumpRead::LengthChanged: throw errorAbout(msg::kChangedWhileLinking, lump.path);
             case LumpRead::Failed: throw errorAbout(msg::kErrorReading, lump.path);
         }
-        std::fill(room.begin() + static_cast<std::ptrdiff_t>(length), room.end(), gbawad::kFillByte);
+        lump.file.close();
+        std::fill(room.begin() + static_cast<std::ptrdiff_t>(length), room.begin() + static_cast<std::ptrdiff_t>(padded),
+                  gbawad::kFillByte);
         output.commit(padded);
     }
 }

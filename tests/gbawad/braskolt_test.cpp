@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <optional>
@@ -186,6 +187,8 @@ TEST(BraskoltTest, MessagesAndOutputsOfTheShortRuns) {
          kBanner + "Saving A..\nMain: Error opening file missing.lmp\n", Bytes{}},
         {"a folder as a lump file", {"list.dat"}, editorList({"a.lmp", "folder.lmp"}),
          kBanner + "Saving A..\nMain: Error opening file folder.lmp\n", Bytes{}},
+        {"a pipe as a lump file", {"list.dat"}, editorList({"pipe.lmp"}),
+         kBanner + "Main: Error opening file pipe.lmp\n", Bytes{}},
         {"blank after the first dot", {"list.dat"}, editorList({"a.lmp x"}),
          kBanner + "Saving A..\nLinking @//GBADOOM.WAD..\n2 Lumps saved\n",
          concat({{'I', 'W', 'A', 'D', 2, 0, 0, 0, 16, 0, 0, 0}, {'A', 0xDD, 0xDD, 0xDD}, entry(12, 4, "A"),
@@ -196,6 +199,7 @@ TEST(BraskoltTest, MessagesAndOutputsOfTheShortRuns) {
         ProgramFolder folder;
         writeFile(folder.dir / "a.lmp", {'A'});
         fs::create_directory(folder.dir / "folder.lmp");
+        ASSERT_EQ(::mkfifo((folder.dir / "pipe.lmp").c_str(), 0600), 0);  // opening it must not wait for a writer
         if (c.list) writeFile(folder.dir / "list.dat", *c.list);
         const auto result = folder.run(c.args);
         std::string expected = c.out;
@@ -391,4 +395,26 @@ TEST(BraskoltTest, AListWithMoreRecordsThanAWadCanCountIsRefused) {
     EXPECT_EQ(result.out, kBanner + "Main: Too many lumps in " + (dir / "list.dat") + "\n");
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(fs::file_size(dir / "GBADOOM.WAD"), 0u);
+}
+
+TEST(BraskoltTest, MoreLumpFilesThanItMayKeepOpen) {
+    // With few file descriptors the second pass opens the files again.
+    ProgramFolder folder;
+    std::vector<std::string> paths;
+    Bytes data;
+    std::string saving;
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = "L" + std::to_string(i) + ".lmp";
+        writeFile(folder.dir / name, {static_cast<std::uint8_t>(i), 1, 2, 3});
+        paths.push_back(name);
+        data.insert(data.end(), {static_cast<std::uint8_t>(i), 1, 2, 3});
+        saving += "Saving L" + std::to_string(i) + "..\n";
+    }
+    writeFile(folder.dir / "list.dat", editorList(paths));
+    const auto result = fixture::runProgram("/bin/sh", {"-c", "ulimit -n 80 && exec \"$0\" list.dat", folder.program},
+                                            folder.dir.path());
+    EXPECT_EQ(result.out, kBanner + saving + "Linking " + folder.dir.path().string() + "//GBADOOM.WAD..\n41 Lumps saved\n");
+    const Bytes wadFile = fixture::readBytes(folder.output());
+    ASSERT_EQ(wadFile.size(), 12 + 160 + 41 * 16u);
+    EXPECT_EQ(Bytes(wadFile.begin() + 12, wadFile.begin() + 172), data);
 }
