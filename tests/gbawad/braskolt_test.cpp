@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text_format.hpp"
 #include "gbawad/braskolt.hpp"
 #include "gbawad/gba_iwad.hpp"
 #include "gbawad/lump_list.hpp"
@@ -404,11 +405,11 @@ TEST(BraskoltTest, MoreLumpFilesThanItMayKeepOpen) {
     Bytes data;
     std::string saving;
     for (int i = 0; i < 40; ++i) {
-        const std::string name = "L" + std::to_string(i) + ".lmp";
-        writeFile(folder.dir / name, {static_cast<std::uint8_t>(i), 1, 2, 3});
-        paths.push_back(name);
+        const std::string lumpName = common::format("L%d", i);
+        writeFile(folder.dir / (lumpName + ".lmp"), {static_cast<std::uint8_t>(i), 1, 2, 3});
+        paths.push_back(lumpName + ".lmp");
         data.insert(data.end(), {static_cast<std::uint8_t>(i), 1, 2, 3});
-        saving += "Saving L" + std::to_string(i) + "..\n";
+        saving += common::format("Saving %s..\n", lumpName.c_str());
     }
     writeFile(folder.dir / "list.dat", editorList(paths));
     const auto result = fixture::runProgram("/bin/sh", {"-c", "ulimit -n 80 && exec \"$0\" list.dat", folder.program},
