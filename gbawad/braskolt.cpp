@@ -37,11 +37,10 @@ Block emptyDirectory(std::size_t count) {
     return block;
 }
 
-// A lump file as the first pass found it: its directory slot, its path, its
-// length, which the second pass holds the file to, and the file itself while
-// enough of them may stay open.
+// A lump file as the first pass found it: its path, its length, which the
+// second pass holds the file to, and the file itself while enough of them
+// may stay open.
 struct MeasuredLump {
-    std::size_t slot;
     std::string path;
     std::uint64_t length;
     LumpFile file;
@@ -66,7 +65,7 @@ std::vector<MeasuredLump> measureLumps(ListReader& list, gbawad::DirectoryLayout
         if (!layout.place(i, name, *length)) throw errorAbout(msg::kTooLarge, path);
         out << common::format(msg::kSaving, nameText(name).c_str());
         if (lumps.size() >= keepOpen) file.close();
-        lumps.push_back({i, std::move(path), *length, std::move(file)});
+        lumps.push_back({std::move(path), *length, std::move(file)});
         // The entry is judged before its own name moves the flag: S_START
         // stands outside the section, S_END inside it.
         if (name == kSpriteStart) inSpriteSection = true;
