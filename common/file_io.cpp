@@ -67,6 +67,12 @@ bool OutputFile::write(std::string_view text) {
     return write(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
+bool OutputFile::flush() {
+    if (!file_) return false;
+    if (std::fflush(file_) != 0) failed_ = true;
+    return !failed_;
+}
+
 bool OutputFile::finish() {
     if (!file_) return false;
     const bool ok = std::fclose(std::exchange(file_, nullptr)) == 0 && !failed_;

@@ -33,6 +33,9 @@ public:
     bool createText(const std::string& path);
     bool write(std::span<const std::uint8_t> bytes);
     bool write(std::string_view text);
+    // Hands what was written so far to the system, so that it shows in the
+    // file's length. False when a write failed.
+    bool flush();
     // Flushes and closes; the file stays. False when a write failed.
     bool finish();
     // Closes and deletes the file.

@@ -4,6 +4,7 @@
 // IWAD (or the toolkit's GBADOOM.wad) as input; lookups compare names the
 // way those tools do (exactly, stopping at a zero byte, first match wins).
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -22,6 +23,43 @@ inline constexpr std::string_view kSpriteEnd = "S_END";
 
 // The smallest multiple of 4 not below `length`.
 inline std::uint64_t paddedLength(std::uint64_t length) { return (length + 3) & ~std::uint64_t{3}; }
+
+// The largest file position, size or directory offset the signed 32-bit
+// fields can hold.
+inline constexpr std::uint64_t kMaxOffset = 0x7FFFFFFF;
+
+// The 12 header bytes: "IWAD", the lump count and the directory offset.
+std::array<std::uint8_t, common::wad::kHeaderSize> encodeHeader(std::int32_t lumpCount, std::int32_t directoryOffset);
+
+// The directory of a GBA IWAD while it is built, held as the very bytes that
+// are written: 16-byte little-endian entries in a block the caller owns and
+// has filled with zero bytes, so that every slot starts empty (position 0,
+// size 0, no name). Lumps are placed one after another from byte 12 on, each
+// taking its padded length; the directory follows the last one.
+class DirectoryLayout {
+public:
+    // `bytes` holds 16 bytes per entry, at most kMaxOffset entries.
+    explicit DirectoryLayout(std::span<std::uint8_t> bytes);
+
+    std::size_t count() const { return bytes_.size() / common::wad::kEntrySize; }
+    // Slot i takes the name, the running data offset as its position and the
+    // padded length as its size; the running offset moves past the lump.
+    // False, and nothing changes, when the lump would end beyond kMaxOffset.
+    bool place(std::size_t i, const common::wad::Name& name, std::uint64_t length);
+    // The last slot, when its name begins with a zero byte, is named ENDOFWAD.
+    void nameClosingSlot();
+    // Where the next lump's data begins: the directory offset once every lump
+    // is placed.
+    std::int32_t dataEnd() const { return static_cast<std::int32_t>(offset_); }
+    std::array<std::uint8_t, common::wad::kHeaderSize> header() const {
+        return encodeHeader(static_cast<std::int32_t>(count()), dataEnd());
+    }
+    std::span<const std::uint8_t> bytes() const { return bytes_; }
+
+private:
+    std::span<std::uint8_t> bytes_;
+    std::uint64_t offset_ = common::wad::kHeaderSize;
+};
 
 struct GbaIwad {
     common::wad::Header header;

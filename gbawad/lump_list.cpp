@@ -27,12 +27,15 @@ std::vector<std::uint8_t> encodeLumpList(std::span<const std::string> items) {
 }
 
 std::string pathFromRecord(Record record) {
-    const auto dot = std::find(record.begin(), record.end(), '.');
-    if (dot != record.end()) {
-        const auto blank = std::find(dot + 1, record.end(), kBlank);
-        if (blank != record.end()) return std::string(record.begin(), blank);
+    // A path cannot hold a zero byte: the text ends there, so the file opened
+    // and the name printed are the same.
+    const auto text = std::span<const std::uint8_t>(record.begin(), std::find(record.begin(), record.end(), 0));
+    const auto dot = std::find(text.begin(), text.end(), '.');
+    if (dot != text.end()) {
+        const auto blank = std::find(dot + 1, text.end(), kBlank);
+        if (blank != text.end()) return std::string(text.begin(), blank);
     }
-    return withoutBlankFill(record);
+    return withoutBlankFill(text);
 }
 
 std::vector<std::string> decodeForEditor(std::span<const std::uint8_t> file) {

@@ -31,7 +31,7 @@ inline bool isBlankRecord(Record record) { return static_cast<std::int8_t>(recor
 
 // The builder's path of a non-blank record: the text before the first blank
 // that follows the first '.'. A record with no '.', or no blank after it,
-// gives its whole text less trailing blanks.
+// gives its whole text less trailing blanks. A zero byte ends the text.
 std::string pathFromRecord(Record record);
 
 // The editor's items: the record count rounded to the nearest whole number

@@ -36,3 +36,13 @@ TEST(OutputFileTest, RemovesItselfUnlessFinishedOrKept) {
     EXPECT_EQ(dir.files(), (std::vector<std::string>{"done", "kept"}));
     EXPECT_EQ(fixture::readBytes(dir / "done"), fixture::bytesOf("xyz"));
 }
+
+TEST(OutputFileTest, FlushShowsTheBytesInTheFileLength) {
+    fixture::TempDir dir;
+    common::OutputFile out;
+    ASSERT_TRUE(out.create(dir / "f"));
+    out.write(std::string_view("abcd"));
+    ASSERT_TRUE(out.flush());
+    EXPECT_EQ(std::filesystem::file_size(dir / "f"), 4u);
+    EXPECT_TRUE(out.finish());
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Lump files as the builder takes them: opened and measured in the first
+// pass, read whole in the second. Only a regular file is a lump file; a
+// folder, a pipe or a device cannot be opened as one (a pipe would stall the
+// run). A file may stay open from one pass to the next, which spares the
+// system a second look-up of its path.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace braskolt {
+
+enum class LumpRead { Done, CannotOpen, LengthChanged, Failed };
+
+class LumpFile {
+public:
+    LumpFile() = default;
+    // Opens the file for reading; see isOpen().
+    explicit LumpFile(const std::string& path);
+    LumpFile(LumpFile&& other) noexcept;
+    LumpFile& operator=(LumpFile&& other) noexcept;
+    LumpFile(const LumpFile&) = delete;
+    LumpFile& operator=(const LumpFile&) = delete;
+    ~LumpFile() { close(); }
+
+    bool isOpen() const { return fd_ >= 0; }
+    void close();
+    // The length of a regular file; nothing for anything else or a closed one.
+    std::optional<std::uint64_t> length() const;
+    // Reads the file's `length` bytes into the start of `room`, with one read
+    // call when the system allows; LengthChanged when the file turns out
+    // shorter or longer. `room` holds at least one byte more than `length`
+    // (for telling a longer file apart); that byte's value is undefined after.
+    LumpRead readWhole(std::span<std::uint8_t> room, std::size_t length) const;
+
+private:
+    int fd_ = -1;
+};
+
+// How many lump files the builder may keep open between its passes.
+std::size_t lumpFilesKeptOpen();
+
+}  // namespace braskolt

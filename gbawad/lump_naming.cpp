@@ -1,0 +1,28 @@
+#include "gbawad/lump_naming.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/paths.hpp"
+
+namespace braskolt {
+
+namespace wad = common::wad;
+
+wad::Name lumpName(std::string_view path, bool inSpriteSection) {
+    wad::Name name = common::lumpNameFromPath(path);
+    if (inSpriteSection && path.find("_data.lmp") != std::string_view::npos) {
+        // Byte for byte what "%c%c%c%cDATA" makes of the name: a name shorter
+        // than four characters keeps its zero bytes before DATA.
+        constexpr std::string_view kData = "DATA";
+        std::copy(kData.begin(), kData.end(), name.begin() + 4);
+    }
+    return name;
+}
+
+std::string nameText(const wad::Name& name) {
+    const auto* text = reinterpret_cast<const char*>(name.data());
+    return std::string(text, strnlen(text, name.size()));
+}
+
+}  // namespace braskolt
