@@ -10,6 +10,7 @@ inline constexpr const char* kSpriteTableNotFirst = "Warning: Lump SPRTABLE need
 
 // Inputs that cannot be used and outputs that cannot be written.
 inline constexpr const char* kCannotOpen = "Error: Can't open file %s\n";
+inline constexpr const char* kCannotRead = "Error: Can't read file %s\n";
 inline constexpr const char* kCannotCreate = "Error: Can't create file %s\n";
 inline constexpr const char* kRomTooShort = "Error: Rom file %s is too short to hold the iwad pointers\n";
 inline constexpr const char* kDamagedIwad = "Error: Iwad %s has a damaged header or directory\n";

@@ -14,14 +14,10 @@ using common::ByteOrder;
 
 namespace {
 
-// Turns each whole record's first-frame offset (little-endian) into the
-// cartridge address of that frame record.
-void rebaseSpriteTable(std::span<std::uint8_t> table, std::uint32_t frameRecordsAddress) {
-    const std::size_t records = table.size() / kSpriteTableRecordSize;
-    for (std::size_t r = 0; r < records; ++r) {
-        std::uint8_t* field = table.data() + r * kSpriteTableRecordSize + 4;
-        common::store32(field, common::load32(field, ByteOrder::Little) + frameRecordsAddress, ByteOrder::Little);
-    }
+Overlay slot(std::size_t offset, std::uint32_t value) {
+    Overlay overlay{offset, std::vector<std::uint8_t>(4)};
+    common::store32(overlay.bytes.data(), value, ByteOrder::Little);
+    return overlay;
 }
 
 std::array<std::uint8_t, 12> cartridgeHeader(const wad::Header& header) {
@@ -36,17 +32,16 @@ std::array<std::uint8_t, 12> cartridgeHeader(const wad::Header& header) {
 
 }  // namespace
 
-LinkPlan planLink(std::uint64_t romSize, std::vector<std::uint8_t>& iwadFile, const std::string& iwadPath) {
+LinkPlan planLink(std::uint64_t romSize, std::span<const std::uint8_t> iwadFile, const std::string& iwadPath) {
     const auto read = gbawad::readGbaIwad(iwadFile);
     if (!read.iwad || read.iwad->header.directoryOffset < static_cast<std::int32_t>(wad::kHeaderSize))
         throw common::ToolError(common::format(msg::kDamagedIwad, iwadPath.c_str()));
     const gbawad::GbaIwad& iwad = *read.iwad;
-    const auto dataEnd = static_cast<std::size_t>(iwad.header.directoryOffset);
 
     LinkPlan plan;
-    plan.dataEnd = dataEnd;
+    plan.dataEnd = static_cast<std::uint64_t>(iwad.header.directoryOffset);
     const std::uint32_t base = iwadBaseAddress(romSize);
-    plan.slots.push_back({kIwadBaseSlot, base});
+    plan.romSlots.push_back(slot(kIwadBaseSlot, base));
 
     // The LEAFS pointers count from here: the sprite table's address when
     // there is one, the IWAD's own address otherwise.
@@ -57,15 +52,15 @@ LinkPlan planLink(std::uint64_t romSize, std::vector<std::uint8_t>& iwadFile, co
         if (frames < 0) throw common::ToolError(msg::kNoSpriteDefs);
         const wad::Entry& entry = iwad.entries[static_cast<std::size_t>(table)];
         if (entry.position < static_cast<std::int32_t>(wad::kHeaderSize) || entry.size < 0 ||
-            !common::fits(dataEnd, static_cast<std::size_t>(entry.position), static_cast<std::size_t>(entry.size)))
+            !common::fits(plan.dataEnd, static_cast<std::uint64_t>(entry.position), static_cast<std::uint64_t>(entry.size)))
             throw common::ToolError(msg::kSpriteTableOutside);
 
         plan.spriteTableNotFirst = table != 0;
         const auto framesPosition = static_cast<std::uint32_t>(iwad.entries[static_cast<std::size_t>(frames)].position);
-        rebaseSpriteTable(std::span(iwadFile).subspan(static_cast<std::size_t>(entry.position), static_cast<std::size_t>(entry.size)),
-                          base + framesPosition);
+        plan.spriteTable = SpriteTablePlace{static_cast<std::uint64_t>(entry.position), static_cast<std::uint64_t>(entry.size),
+                                            base + framesPosition};
         runningBase = base + static_cast<std::uint32_t>(entry.position);
-        for (const std::size_t slot : kSpriteTableSlots) plan.slots.push_back({slot, runningBase});
+        for (const std::size_t offset : kSpriteTableSlots) plan.romSlots.push_back(slot(offset, runningBase));
     }
 
     for (int map = kFirstMap; map <= kLastMap; ++map) {
@@ -74,7 +69,7 @@ LinkPlan planLink(std::uint64_t romSize, std::vector<std::uint8_t>& iwadFile, co
         const int leafs = marker + kLeafsAfterMarker;
         if (!iwad.nameIs(leafs, "LEAFS")) continue;
         const auto position = static_cast<std::uint32_t>(iwad.entries[static_cast<std::size_t>(leafs)].position);
-        plan.slots.push_back({leafsSlot(map), runningBase + position - static_cast<std::uint32_t>(wad::kHeaderSize)});
+        plan.romSlots.push_back(slot(leafsSlot(map), runningBase + position - static_cast<std::uint32_t>(wad::kHeaderSize)));
     }
 
     plan.header = cartridgeHeader(iwad.header);
@@ -84,9 +79,22 @@ LinkPlan planLink(std::uint64_t romSize, std::vector<std::uint8_t>& iwadFile, co
     return plan;
 }
 
-void patchSlots(std::span<std::uint8_t> rom, const std::vector<SlotValue>& slots) {
-    for (const SlotValue& slot : slots)
-        if (common::fits(rom.size(), slot.offset, 4)) common::store32(rom.data() + slot.offset, slot.value, ByteOrder::Little);
+void rebaseSpriteTable(std::span<std::uint8_t> table, std::uint32_t frameRecordsAddress) {
+    const std::size_t records = table.size() / kSpriteTableRecordSize;
+    for (std::size_t r = 0; r < records; ++r) {
+        std::uint8_t* field = table.data() + r * kSpriteTableRecordSize + 4;
+        common::store32(field, common::load32(field, ByteOrder::Little) + frameRecordsAddress, ByteOrder::Little);
+    }
+}
+
+void applyOverlays(std::span<std::uint8_t> piece, std::uint64_t start, const std::vector<Overlay>& overlays) {
+    const std::uint64_t end = start + piece.size();
+    for (const Overlay& overlay : overlays) {
+        const std::uint64_t from = std::max(overlay.offset, start);
+        const std::uint64_t to = std::min(overlay.offset + overlay.bytes.size(), end);
+        for (std::uint64_t at = from; at < to; ++at)
+            piece[static_cast<std::size_t>(at - start)] = overlay.bytes[static_cast<std::size_t>(at - overlay.offset)];
+    }
 }
 
 }  // namespace romlink

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -31,26 +32,42 @@ inline constexpr std::size_t kSpriteTableRecordSize = 8;
 // 17, in 32 bits (0x08800000 for an 8 MiB image).
 inline std::uint32_t iwadBaseAddress(std::uint64_t romSize) { return static_cast<std::uint32_t>(romSize * 17u); }
 
-struct SlotValue {
-    std::size_t offset;
-    std::uint32_t value;
+// Bytes that stand in for what an input holds from `offset` on.
+struct Overlay {
+    std::uint64_t offset = 0;
+    std::vector<std::uint8_t> bytes;
 };
 
-// What linking changes, worked out from the ROM's size and the IWAD.
+// Where the sprite table lies in the IWAD, and what its records' offsets grow by.
+struct SpriteTablePlace {
+    std::uint64_t position = 0;
+    std::uint64_t size = 0;
+    std::uint32_t frameRecordsAddress = 0;
+};
+
+// What linking changes, worked out from the ROM's size and the IWAD's
+// header and directory.
 struct LinkPlan {
-    std::vector<SlotValue> slots;       // in the order they are written
+    std::vector<Overlay> romSlots;  // the pointer slots, little-endian, in the order they are set
     bool spriteTableNotFirst = false;
     std::array<std::uint8_t, 12> header{};  // the cartridge header
-    std::size_t dataEnd = 12;           // lump data: IWAD bytes 12 up to here
+    std::uint64_t dataEnd = 12;             // lump data: IWAD bytes 12 up to here
+    std::optional<SpriteTablePlace> spriteTable;
     std::vector<std::uint8_t> directory;  // the cartridge directory
 };
 
-// Checks the IWAD, rewrites its sprite table records in place (they are part
-// of the lump data that is copied out) and plans the rest. Throws ToolError
-// with one line for an IWAD that cannot be linked.
-LinkPlan planLink(std::uint64_t romSize, std::vector<std::uint8_t>& iwadFile, const std::string& iwadPath);
+// Checks the IWAD and plans the link. Only the header and the directory of
+// `iwadFile` are read. Throws ToolError with one line for an IWAD that cannot
+// be linked.
+LinkPlan planLink(std::uint64_t romSize, std::span<const std::uint8_t> iwadFile, const std::string& iwadPath);
 
-// Writes the planned slot values into the image (which holds every slot).
-void patchSlots(std::span<std::uint8_t> rom, const std::vector<SlotValue>& slots);
+// Adds the address to the first-frame offset (little-endian) of each whole
+// 8-byte record of the sprite table.
+void rebaseSpriteTable(std::span<std::uint8_t> table, std::uint32_t frameRecordsAddress);
+
+// Writes the overlays' bytes that fall into a piece of an input starting at
+// byte `start` of it; bytes outside the piece are left for their own piece,
+// so an input can pass through in pieces of any size.
+void applyOverlays(std::span<std::uint8_t> piece, std::uint64_t start, const std::vector<Overlay>& overlays);
 
 }  // namespace romlink

@@ -110,8 +110,7 @@ TEST(RostekTest, DumpsSpritePairsUpToTheTextureMarker) {
 
 TEST(RostekTest, CopiesTheLumpBytesAsTheDirectoryCountsThem) {
     // A GBA IWAD's size fields count the fill bytes: they come out too.
-    Bytes sprite = dataOf(1, 5);
-    sprite.resize(8, 0xDD);
+    const Bytes sprite{1, 2, 3, 4, 5, 0xDD, 0xDD, 0xDD};
     DumpFolder folder(WadBuilder(ByteOrder::Little).lump("TROOA1", sprite).lump("TROODATA", {}).build());
     EXPECT_EQ(folder.dump({"GBADOOM.WAD", "-dumpgbasprites"}).out, "Dumping TROOA1\n");
     EXPECT_EQ(folder.read("Sprites/TROOA1.lmp"), sprite);
