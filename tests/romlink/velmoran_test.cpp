@@ -302,3 +302,19 @@ TEST(VelmoranTest, RunInProcessMatchesTheProgram) {
     EXPECT_EQ(romlink::run({"VELMORAN", "rom.gba"}, out), 1);
     EXPECT_EQ(out.str(), "Error: No gba doom iwad found\n");
 }
+
+TEST(ApplyOverlaysTest, PiecesOfAnySizeGiveTheSameBytes) {
+    const std::vector<romlink::Overlay> overlays{{0, {1, 2}}, {5, {3, 4, 5, 6}}, {12, {7}}, {40, {9}}};
+    Bytes whole(16, 0xEE);
+    romlink::applyOverlays(whole, 0, overlays);
+    EXPECT_EQ(whole, (Bytes{1, 2, 0xEE, 0xEE, 0xEE, 3, 4, 5, 6, 0xEE, 0xEE, 0xEE, 7, 0xEE, 0xEE, 0xEE}));
+    for (std::size_t pieceSize = 1; pieceSize <= 7; ++pieceSize) {
+        SCOPED_TRACE(pieceSize);
+        Bytes pieced(16, 0xEE);
+        for (std::size_t at = 0; at < pieced.size(); at += pieceSize) {
+            const std::size_t n = std::min(pieceSize, pieced.size() - at);
+            romlink::applyOverlays(std::span(pieced).subspan(at, n), at, overlays);
+        }
+        EXPECT_EQ(pieced, whole);
+    }
+}
