@@ -1,0 +1,189 @@
+#include "gba_rebuild_inputs.hpp"
+
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+
+#include "common/byte_buffer.hpp"
+#include "common/file_io.hpp"
+#include "gbawad/gba_iwad.hpp"
+#include "gbawad/lump_list.hpp"
+
+namespace demo {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr std::uint8_t kTransparent = 251;
+
+// Sprite and frame order matters to the sprite tables: the pictures of one
+// rotated frame follow each other, and the sprite after them starts with
+// another frame letter.
+const char* const kSpriteLumps[] = {"BAR1A0", "BAR1B0", "POSSA1", "POSSA2A8", "POSSA3A7", "POSSA4A6", "POSSA5"};
+const char* const kSpriteNames[] = {"BAR1", "POSS"};
+const char* const kLevel[] = {"THINGS", "LINEDEFS", "SIDEDEFS", "VERTEXES", "SEGS", "SSECTORS", "NODES", "SECTORS", "REJECT", "BLOCKMAP"};
+
+void write(const fs::path& path, const Bytes& bytes) {
+    if (!common::writeFile(path.string(), bytes)) throw std::runtime_error("cannot write " + path.string());
+}
+
+struct Source {
+    Bytes file;
+    std::optional<gbawad::GbaIwad> wad;
+
+    std::optional<Bytes> lump(std::string_view name) const {
+        if (!wad) return std::nullopt;
+        const int i = wad->findFirst(name);
+        if (i < 0) return std::nullopt;
+        const auto data = gbawad::lumpData(file, wad->entries[static_cast<std::size_t>(i)]);
+        if (!data) return std::nullopt;
+        return Bytes(data->begin(), data->end());
+    }
+};
+
+Source openSource(const std::string& path) {
+    Source source;
+    if (auto bytes = common::readFile(path)) {
+        source.file = std::move(*bytes);
+        source.wad = gbawad::readGbaIwad(source.file).iwad;
+    }
+    return source;
+}
+
+struct Picture {
+    int width = 0, height = 0, x = 0, y = 0;
+    Bytes columns;  // column-major, kTransparent where nothing is drawn
+};
+
+// A PC patch (width, height, offsets, a column table, posts per column)
+// turned into a raw column-major picture. Nothing when it does not parse.
+std::optional<Picture> fromPatch(const Bytes& patch) {
+    const common::ByteReader in(patch, common::ByteOrder::Little);
+    const auto w = in.u16(0), h = in.u16(2), x = in.u16(4), y = in.u16(6);
+    if (!w || !h || !x || !y || *w == 0 || *w > 320 || *h == 0 || *h > 255) return std::nullopt;
+    Picture pic{*w, *h, static_cast<std::int16_t>(*x), static_cast<std::int16_t>(*y),
+                Bytes(static_cast<std::size_t>(*w) * *h, kTransparent)};
+    for (int col = 0; col < pic.width; ++col) {
+        auto at = in.u32(8 + 4 * static_cast<std::size_t>(col));
+        if (!at) return std::nullopt;
+        std::size_t pos = *at;
+        for (;;) {
+            const auto top = in.u8(pos), length = in.u8(pos + 1);
+            if (!top) return std::nullopt;
+            if (*top == 0xFF) break;
+            const auto pixels = in.bytes(pos + 3, length.value_or(0));
+            if (!length || !pixels) return std::nullopt;
+            for (std::size_t k = 0; k < pixels->size() && *top + k < static_cast<std::size_t>(pic.height); ++k)
+                pic.columns[static_cast<std::size_t>(col) * pic.height + *top + k] = (*pixels)[k];
+            pos += 4 + *length;
+        }
+    }
+    return pic;
+}
+
+// A stand-in picture: a filled diamond whose colour follows the frame.
+Picture drawn(std::size_t index) {
+    Picture pic{24, 32, 12, 32, Bytes(24 * 32, kTransparent)};
+    for (int col = 0; col < pic.width; ++col)
+        for (int row = 0; row < pic.height; ++row)
+            if (std::abs(col - 12) + std::abs(row - 16) < 12)
+                pic.columns[static_cast<std::size_t>(col) * pic.height + row] = static_cast<std::uint8_t>(16 * index + row % 8);
+    return pic;
+}
+
+Bytes pattern(std::size_t size, std::uint8_t seed) {
+    Bytes b(size);
+    for (std::size_t i = 0; i < size; ++i) b[i] = static_cast<std::uint8_t>(seed + i * 13 + (i >> 5));
+    return b;
+}
+
+std::string lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return text;
+}
+
+Bytes romImage() {
+    Bytes rom(kSampleRomSize, 0xFF);
+    const std::string title = "SYNTHETIC GBA ROM IMAGE";
+    std::copy(title.begin(), title.end(), rom.begin() + 0xA0);
+    return rom;
+}
+
+}  // namespace
+
+GbaRebuildInputs writeGbaRebuildInputs(const fs::path& folder, const std::string& freedoomWad) {
+    const Source source = openSource(freedoomWad);
+    GbaRebuildInputs inputs;
+    inputs.fromFreedoom = source.wad.has_value();
+    fs::create_directories(folder / "raw");
+    fs::create_directories(folder / "lumps");
+
+    write(folder / "doom.gba", romImage());
+
+    std::ofstream list(folder / "sprites.txt");
+    for (std::size_t i = 0; i < std::size(kSpriteLumps); ++i) {
+        const std::string name = kSpriteLumps[i];
+        std::optional<Picture> pic;
+        if (const auto patch = source.lump(name)) pic = fromPatch(*patch);
+        if (!pic) pic = drawn(i);
+        const RawSprite sprite{"raw/" + lower(name) + ".raw", name, pic->width, pic->height, pic->x, pic->y};
+        write(folder / sprite.file, pic->columns);
+        list << sprite.file << ' ' << sprite.width << ' ' << sprite.height << ' ' << sprite.x << ' ' << sprite.y << '\n';
+        inputs.sprites.push_back(sprite);
+    }
+
+    Bytes spriteList;
+    for (const char* name : kSpriteNames) {
+        inputs.spriteList.push_back(name);
+        const std::string entry = std::string(name) + std::string(4, '\0');
+        spriteList.insert(spriteList.end(), entry.begin(), entry.end());
+    }
+    write(folder / "SPRLIST.lmp", spriteList);
+
+    auto lumpFile = [&](const std::string& name, const Bytes& fallback) {
+        write(folder / "lumps" / (name + ".lmp"), source.lump(name).value_or(fallback));
+        return "lumps/" + name + ".lmp";
+    };
+    const std::string none;
+    std::vector<std::string>& paths = inputs.listPaths;
+    paths = {"sprbuild/SPRTABLE.dat", "sprbuild/SPRDEF.lmp", lumpFile("PLAYPAL", pattern(768 * 14, 1)), lumpFile("S_START", {})};
+    for (const RawSprite& sprite : inputs.sprites) {
+        paths.push_back("sprbuild/" + sprite.lumpName + ".lmp");
+        paths.push_back("sprbuild/" + sprite.lumpName + "_data.lmp");
+    }
+    // S_END lands on an even entry, so T_START does too and ends the
+    // dumper's walk over the sprite pairs.
+    paths.push_back(lumpFile("S_END", {}));
+    paths.push_back(lumpFile("COLORMAP", pattern(256 * 34, 2)));
+    paths.push_back(lumpFile("T_START", {}));
+
+    // The level: the marker, its ten lumps and a LEAFS lump of the GBA
+    // edition's own (stand-in bytes here).
+    write(folder / "lumps" / "MAP01.lmp", {});
+    paths.push_back("lumps/MAP01.lmp");
+    inputs.levelLumps.push_back("MAP01");
+    const int marker = source.wad ? source.wad->findFirst("MAP01") : -1;
+    for (std::size_t k = 0; k < std::size(kLevel); ++k) {
+        const std::string name = kLevel[k];
+        Bytes data = pattern(40 + 24 * k, static_cast<std::uint8_t>(k));
+        if (marker >= 0 && marker + 1 + static_cast<int>(k) < source.wad->lumpCount() &&
+            source.wad->nameIs(marker + 1 + static_cast<int>(k), name)) {
+            if (auto real = gbawad::lumpData(source.file, source.wad->entries[static_cast<std::size_t>(marker) + 1 + k]))
+                data.assign(real->begin(), real->end());
+        }
+        write(folder / "lumps" / (name + ".lmp"), data);
+        paths.push_back("lumps/" + name + ".lmp");
+        inputs.levelLumps.push_back(name);
+    }
+    write(folder / "lumps" / "LEAFS.lmp", pattern(301, 7));
+    paths.push_back("lumps/LEAFS.lmp");
+    inputs.levelLumps.push_back("LEAFS");
+
+    write(folder / "GBADOOM.lst", gbawad::encodeLumpList(paths));
+    return inputs;
+}
+
+}  // namespace demo

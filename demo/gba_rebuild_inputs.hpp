@@ -1,0 +1,45 @@
+#pragma once
+// The inputs of the GBA rebuild stage of the main job: raw sprite images and
+// the sprite name list for sprbuild, loose lump files of a level, the lump
+// list file for BRASKOLT, and a synthetic 8 MiB GBA ROM image for VELMORAN.
+// Sprites, palette and level come from Debian's freedoom2.wad when it is
+// there; otherwise stand-in pictures and level lumps are drawn in code.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace demo {
+
+// A raw column-major image for `sprbuild <file> -i <width> <height> <x> <y>`.
+struct RawSprite {
+    std::string file;  // under raw/, lower case; its base name gives the lump name
+    std::string lumpName;
+    int width = 0;
+    int height = 0;
+    int x = 0;
+    int y = 0;
+};
+
+struct GbaRebuildInputs {
+    bool fromFreedoom = false;
+    std::vector<RawSprite> sprites;
+    std::vector<std::string> spriteList;  // the SPRLIST entries, in order
+    std::vector<std::string> levelLumps;  // the map's lump names: marker, ten lumps, LEAFS
+    std::vector<std::string> listPaths;   // the list file's paths, in lump order
+};
+
+inline constexpr const char* kFreedoomWad = "/usr/share/games/doom/freedoom2.wad";
+inline constexpr std::size_t kSampleRomSize = 8 << 20;
+
+// Writes into `folder`:
+//   doom.gba          the ROM image: 0xFF throughout but for a title
+//   raw/*.raw         sprite pictures, 251 marking a transparent pixel
+//   sprites.txt       one line per picture: file width height x y
+//   SPRLIST.lmp       the sprite name list
+//   lumps/*.lmp       the other lump files (palette, markers, the level MAP01)
+//   GBADOOM.lst       the lump list file; its paths are relative to `folder`
+//                     and name the sprite files and tables in sprbuild/
+GbaRebuildInputs writeGbaRebuildInputs(const std::filesystem::path& folder, const std::string& freedoomWad = kFreedoomWad);
+
+}  // namespace demo

@@ -1,0 +1,69 @@
+#include "gbadump/rostek.hpp"
+
+#include <climits>
+
+#include "common/file_io.hpp"
+#include "common/paths.hpp"
+#include "common/text_format.hpp"
+#include "common/tool_error.hpp"
+#include "gbadump/lump_dumper.hpp"
+#include "gbadump/messages.hpp"
+#include "gbawad/gba_iwad.hpp"
+
+namespace gbadump {
+
+namespace {
+
+int dump(const std::vector<std::string>& args, std::ostream& out) {
+    const std::string programDir = common::programDirectory(args.empty() ? std::string() : args[0]);
+    if (args.size() < 2) {
+        out << msg::kUsage;
+        return 0;
+    }
+
+    const auto file = common::readFile(args[1]);
+    if (!file) throw common::ToolError(msg::kInvalidIwad);
+    const auto read = gbawad::readGbaIwad(*file);
+    if (!read.iwad || !gbawad::isWadIdentification(read.iwad->header.identification))
+        throw common::ToolError(msg::kInvalidIwad);
+    const DumpSource source{*read.iwad, *file, programDir};
+
+    const std::string option = args.size() > 2 ? args[2] : std::string();
+    if (option == "-dumpgbasprites") {
+        dumpSprites(source, out);
+    } else if (option == "-dumpmaplumps") {
+        if (args.size() < 4) throw common::ToolError(msg::kSpecifyMap);
+        const std::string mapName = common::format("MAP%02d", parseDecimal(args[3]));
+        out << common::format(msg::kReading, mapName.c_str());
+        dumpMapLumps(source, mapName, out);
+    }
+    return 1;
+}
+
+}  // namespace
+
+int parseDecimal(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (negative) value = -value;
+    if (value > INT_MAX) value = INT_MAX;
+    return static_cast<int>(value);
+}
+
+int run(const std::vector<std::string>& args, std::ostream& out) {
+    try {
+        return dump(args, out);
+    } catch (const common::ToolError& error) {
+        out << error.what();
+        return error.status();
+    }
+}
+
+}  // namespace gbadump
