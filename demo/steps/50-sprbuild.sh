@@ -4,7 +4,7 @@
 gba=$out/gba
 mkdir -p "$gba"
 cp "$bin/sprbuild" "$gba/"
-[ -x "$bin/BRASKOLT" ] && cp "$bin/BRASKOLT" "$gba/"
+cp "$bin/BRASKOLT" "$gba/"
 
 # Like tool, for the copies in $gba.
 gbatool() {
@@ -66,22 +66,18 @@ lumps+=("$gba/S_END.lmp")
 } > "$gba/sprites.dat"
 printf '  lump list %s: %d records\n' "$gba/sprites.dat" $((${#lumps[@]} + 1))
 
-if [ -x "$gba/BRASKOLT" ]; then
-    step "Linking once with empty tables, to get the final lump order"
-    : > "$gba/SPRTABLE.dat"
-    : > "$gba/SPRDEF.lmp"
-    gbatool BRASKOLT "$gba/sprites.dat"
+step "Linking once with empty tables, to get the final lump order"
+: > "$gba/SPRTABLE.dat"
+: > "$gba/SPRDEF.lmp"
+gbatool BRASKOLT "$gba/sprites.dat"
 
-    step "Deriving the sprite tables over that WAD (sprbuild -s)"
-    gbatool sprbuild "$gba/GBADOOM.WAD" -s "$out/sprites/SPRLIST.lmp"
-    printf '  SPRTABLE.dat (frame count, offset into SPRDEF; last list entry first):\n'
-    od -A d -t d4 -w8 -v "$gba/SPRTABLE.dat" | sed 's/^/    /'
-    printf '  SPRDEF.lmp (frame records):\n'
-    show_frames "$gba/SPRDEF.lmp"
+step "Deriving the sprite tables over that WAD (sprbuild -s)"
+gbatool sprbuild "$gba/GBADOOM.WAD" -s "$out/sprites/SPRLIST.lmp"
+printf '  SPRTABLE.dat (frame count, offset into SPRDEF; last list entry first):\n'
+od -A d -t d4 -w8 -v "$gba/SPRTABLE.dat" | sed 's/^/    /'
+printf '  SPRDEF.lmp (frame records):\n'
+show_frames "$gba/SPRDEF.lmp"
 
-    step "Linking again with the tables: $gba/GBADOOM.WAD"
-    gbatool BRASKOLT "$gba/sprites.dat"
-    show_directory "$gba/GBADOOM.WAD"
-else
-    step "BRASKOLT is not built: the sprite tables and the link are skipped"
-fi
+step "Linking again with the tables: $gba/GBADOOM.WAD"
+gbatool BRASKOLT "$gba/sprites.dat"
+show_directory "$gba/GBADOOM.WAD"

@@ -2,16 +2,9 @@
 # sprbuild, a lump list file and BRASKOLT into a GBA IWAD; VELMORAN links it
 # into a synthetic 8 MiB ROM image; ROSTEK dumps the IWAD back out, and the
 # dumped files are checked against what went in.
-gba=$out/gba
+gba=$out/rebuild
 step "GBA rebuild: writing sample sprites, a sample level, a lump list and an 8 MiB ROM image into $gba"
 "$build/demo/make_gba_inputs" "$gba"
-
-gba_missing=()
-for p in sprbuild BRASKOLT VELMORAN ROSTEK; do [ -x "$bin/$p" ] || gba_missing+=("$p"); done
-if ((${#gba_missing[@]})); then
-    printf '  (skipped: %s not built)\n' "${gba_missing[*]}"
-    return 0
-fi
 
 # Each tool writes beside itself, so each gets a copy in a folder of its own;
 # ROSTEK's output folders must exist before it runs.
