@@ -71,7 +71,7 @@ IwadReadResult readGbaIwad(std::span<const std::uint8_t> file) {
     GbaIwad iwad{*header, {}};
     iwad.entries.reserve(count);
     for (std::uint64_t i = 0; i < count; ++i) iwad.entries.push_back(*wad::readEntry(reader, start + i * wad::kEntrySize));
-    return {std::move(iwad), IwadReadError::NoHeader};
+    return {std::move(iwad), IwadReadError::None};
 }
 
 bool isWadIdentification(const wad::Identification& id) { return id == wad::kIwad || id == wad::kPwad; }

@@ -74,6 +74,7 @@ struct GbaIwad {
 };
 
 enum class IwadReadError {
+    None,              // read: the directory is there
     NoHeader,          // fewer than 12 bytes
     DamagedDirectory,  // a negative count or offset, or a directory running past the end
 };

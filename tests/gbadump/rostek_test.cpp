@@ -102,8 +102,14 @@ TEST(RostekTest, DumpsSpritePairsUpToTheTextureMarker) {
         EXPECT_EQ(folder.files("Sprites"), c.files);
         for (std::size_t i = 0; i + 1 < c.names.size(); i += 2) {
             if (!fs::exists(folder.tools / "Sprites" / (c.names[i] + ".lmp"))) continue;
-            EXPECT_EQ(folder.read("Sprites/" + c.names[i] + ".lmp"), dataOf(static_cast<std::uint8_t>(i), i + 1));
-            EXPECT_EQ(folder.read("Sprites/" + c.names[i] + "_data.lmp"), dataOf(static_cast<std::uint8_t>(i + 1), i + 2));
+            // Each file holds the lump as the IWAD counts it, fill bytes included.
+            auto padded = [](Bytes data) {
+                data.resize((data.size() + 3) / 4 * 4, 0xDD);
+                return data;
+            };
+            EXPECT_EQ(folder.read("Sprites/" + c.names[i] + ".lmp"), padded(dataOf(static_cast<std::uint8_t>(i), i + 1)));
+            EXPECT_EQ(folder.read("Sprites/" + c.names[i] + "_data.lmp"),
+                      padded(dataOf(static_cast<std::uint8_t>(i + 1), i + 2)));
         }
     }
 }

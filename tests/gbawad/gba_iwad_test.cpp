@@ -127,7 +127,7 @@ TEST(GbaIwadReadTest, ReadsWhatTheLayoutDescribes) {
     EXPECT_EQ(iwad.entries[1].position, 20);  // 5 bytes and 3 fill bytes before it
     const auto data = gbawad::lumpData(file, iwad.entries[0]);
     ASSERT_TRUE(data);
-    EXPECT_EQ(Bytes(data->begin(), data->end()), (Bytes{1, 2, 3, 4, 5}));  // the size as stored (unpadded here)
+    EXPECT_EQ(Bytes(data->begin(), data->end()), (Bytes{1, 2, 3, 4, 5, 0xDD, 0xDD, 0xDD}));  // the fill counts in the size
 }
 
 TEST(GbaIwadReadTest, RefusesDamagedHeadersAndDirectories) {

@@ -72,8 +72,13 @@ Bytes WadBuilder::build() const {
         if (alignFill_) out.fill((4 - item.data.size() % 4) % 4, *alignFill_);
     }
     const auto directory = static_cast<std::int32_t>(out.size());
-    for (std::size_t i = 0; i < items_.size(); ++i)
-        wad::writeEntry(out, {positions[i], items_[i].size, wad::nameFromText(items_[i].name)});
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const Item& item = items_[i];
+        // An aligned plain lump's size field counts its fill bytes, as the GBA IWAD's does.
+        const bool plain = !item.position && item.size == static_cast<std::int32_t>(item.data.size());
+        const std::int32_t size = alignFill_ && plain ? static_cast<std::int32_t>((item.data.size() + 3) / 4 * 4) : item.size;
+        wad::writeEntry(out, {positions[i], size, wad::nameFromText(item.name)});
+    }
 
     out.patch32(wad::kCountOffset, static_cast<std::uint32_t>(countField_.value_or(static_cast<std::int32_t>(items_.size()))));
     out.patch32(wad::kDirOffsetOffset, static_cast<std::uint32_t>(directoryField_.value_or(directory)));

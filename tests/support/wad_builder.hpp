@@ -23,7 +23,8 @@ public:
     explicit WadBuilder(common::ByteOrder order) : order_(order) {}
 
     WadBuilder& identification(std::string_view id);
-    // Pads each lump's data to a multiple of 4 with `fill` (as the GBA IWAD does).
+    // Pads each lump's data to a multiple of 4 with `fill`, the size fields
+    // counting the fill (as the GBA IWAD does).
     WadBuilder& alignLumps(std::uint8_t fill);
 
     // A plain lump; the name is taken as given (up to 8 bytes).
