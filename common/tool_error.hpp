@@ -3,6 +3,7 @@
 // the exact text to print (line end included) and the exit status; the
 // program's run() prints it and returns the status.
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -17,5 +18,17 @@ public:
 private:
     int status_;
 };
+
+// Runs a program's body; a ToolError ends it with its line printed and its
+// status returned.
+template <class Body>
+int runReportingErrors(std::ostream& out, Body&& body) {
+    try {
+        return body();
+    } catch (const ToolError& error) {
+        out << error.what();
+        return error.status();
+    }
+}
 
 }  // namespace common

@@ -1,7 +1,6 @@
 #include "gbadump/rostek.hpp"
 
-#include <climits>
-
+#include "common/decimal_word.hpp"
 #include "common/file_io.hpp"
 #include "common/paths.hpp"
 #include "common/text_format.hpp"
@@ -33,7 +32,7 @@ int dump(const std::vector<std::string>& args, std::ostream& out) {
         dumpSprites(source, out);
     } else if (option == "-dumpmaplumps") {
         if (args.size() < 4) throw common::ToolError(msg::kSpecifyMap);
-        const std::string mapName = common::format("MAP%02d", parseDecimal(args[3]));
+        const std::string mapName = common::format("MAP%02d", common::decimalWord(args[3]));
         out << common::format(msg::kReading, mapName.c_str());
         dumpMapLumps(source, mapName, out);
     }
@@ -42,28 +41,8 @@ int dump(const std::vector<std::string>& args, std::ostream& out) {
 
 }  // namespace
 
-int parseDecimal(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negative) value = -value;
-    if (value > INT_MAX) value = INT_MAX;
-    return static_cast<int>(value);
-}
-
 int run(const std::vector<std::string>& args, std::ostream& out) {
-    try {
-        return dump(args, out);
-    } catch (const common::ToolError& error) {
-        out << error.what();
-        return error.status();
-    }
+    return common::runReportingErrors(out, [&] { return dump(args, out); });
 }
 
 }  // namespace gbadump

@@ -26,12 +26,7 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out) {
 }  // namespace
 
 int run(const std::vector<std::string>& args, std::ostream& out) {
-    try {
-        return runCommand(args, out);
-    } catch (const common::ToolError& error) {
-        out << error.what();
-        return error.status();
-    }
+    return common::runReportingErrors(out, [&] { return runCommand(args, out); });
 }
 
 }  // namespace gbasprites

@@ -145,12 +145,7 @@ int link(const std::vector<std::string>& args, std::ostream& out) {
 }  // namespace
 
 int run(const std::vector<std::string>& args, std::ostream& out) {
-    try {
-        return link(args, out);
-    } catch (const common::ToolError& error) {
-        out << error.what();
-        return error.status();
-    }
+    return common::runReportingErrors(out, [&] { return link(args, out); });
 }
 
 }  // namespace romlink

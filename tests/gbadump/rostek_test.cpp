@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/decimal_word.hpp"
+
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -248,7 +250,7 @@ TEST(RostekTest, ParsesNumbersAsTheCommandLineGivesThem) {
         const char* text;
         int value;
     } cases[] = {{"3", 3}, {"  12x", 12}, {"-7", -7}, {"+4", 4}, {"", 0}, {"x1", 0}, {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1}};
-    for (const auto& c : cases) EXPECT_EQ(gbadump::parseDecimal(c.text), c.value) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(common::decimalWord(c.text), c.value) << c.text;
 }
 
 TEST(RostekTest, RunInProcessMatchesTheProgram) {
