@@ -4,10 +4,10 @@
 #include <optional>
 #include <stdexcept>
 
-#include "common/byte_buffer.hpp"
 #include "common/file_io.hpp"
 #include "gbawad/gba_iwad.hpp"
 #include "gbawad/lump_list.hpp"
+#include "support/pc_patch_reader.hpp"
 
 namespace demo {
 
@@ -57,30 +57,14 @@ struct Picture {
     Bytes columns;  // column-major, kTransparent where nothing is drawn
 };
 
-// A PC patch (width, height, offsets, a column table, posts per column)
-// turned into a raw column-major picture. Nothing when it does not parse.
+// A PC patch turned into a raw column-major picture; nothing when it does
+// not parse or is larger than a GBA sprite may be.
 std::optional<Picture> fromPatch(const Bytes& patch) {
-    const common::ByteReader in(patch, common::ByteOrder::Little);
-    const auto w = in.u16(0), h = in.u16(2), x = in.u16(4), y = in.u16(6);
-    if (!w || !h || !x || !y || *w == 0 || *w > 320 || *h == 0 || *h > 255) return std::nullopt;
-    Picture pic{*w, *h, static_cast<std::int16_t>(*x), static_cast<std::int16_t>(*y),
-                Bytes(static_cast<std::size_t>(*w) * *h, kTransparent)};
-    for (int col = 0; col < pic.width; ++col) {
-        auto at = in.u32(8 + 4 * static_cast<std::size_t>(col));
-        if (!at) return std::nullopt;
-        std::size_t pos = *at;
-        for (;;) {
-            const auto top = in.u8(pos), length = in.u8(pos + 1);
-            if (!top) return std::nullopt;
-            if (*top == 0xFF) break;
-            const auto pixels = in.bytes(pos + 3, length.value_or(0));
-            if (!length || !pixels) return std::nullopt;
-            for (std::size_t k = 0; k < pixels->size() && *top + k < static_cast<std::size_t>(pic.height); ++k)
-                pic.columns[static_cast<std::size_t>(col) * pic.height + *top + k] = (*pixels)[k];
-            pos += 4 + *length;
-        }
-    }
-    return pic;
+    const auto read = fixture::readPcPatch(patch, kTransparent);
+    if (!read) return std::nullopt;
+    const fixture::Picture& p = read->picture;
+    if (p.width < 1 || p.width > 320 || p.height < 1 || p.height > 255) return std::nullopt;
+    return Picture{p.width, p.height, p.left, p.top, fixture::columnMajor(p)};
 }
 
 // A stand-in picture: a filled diamond whose colour follows the frame.

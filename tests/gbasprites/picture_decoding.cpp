@@ -1,6 +1,7 @@
 #include "picture_decoding.hpp"
 
 #include "common/byte_buffer.hpp"
+#include "support/pc_patch_reader.hpp"
 
 namespace sprites_test {
 
@@ -31,27 +32,10 @@ std::optional<RawPicture> decodeSpritePair(const fixture::Bytes& spriteLump, con
 }
 
 std::optional<RawPicture> decodePcPatch(const fixture::Bytes& patch) {
-    const ByteReader in(patch, ByteOrder::Little);
-    if (!in.has(0, 8)) return std::nullopt;
-    RawPicture picture{static_cast<std::int16_t>(*in.u16(0)), static_cast<std::int16_t>(*in.u16(2)),
-                       static_cast<std::int16_t>(*in.u16(4)), static_cast<std::int16_t>(*in.u16(6)), {}};
-    if (picture.width < 1 || picture.height < 1) return std::nullopt;
-    const auto w = static_cast<std::size_t>(picture.width), h = static_cast<std::size_t>(picture.height);
-    picture.pixels.assign(w * h, 251);
-    for (std::size_t x = 0; x < w; ++x) {
-        const auto column = in.u32(8 + 4 * x);
-        if (!column) return std::nullopt;
-        for (std::size_t pos = *column;;) {
-            const auto top = in.u8(pos);
-            if (!top) return std::nullopt;
-            if (*top == 0xFF) break;
-            const auto length = in.u8(pos + 1);
-            if (!length || !in.has(pos + 3, *length) || std::size_t{*top} + *length > h) return std::nullopt;
-            for (std::size_t k = 0; k < *length; ++k) picture.pixels[x * h + *top + k] = patch[pos + 3 + k];
-            pos += std::size_t{*length} + 4;
-        }
-    }
-    return picture;
+    const auto read = fixture::readPcPatch(patch, 251);
+    if (!read || read->picture.width < 1 || read->picture.height < 1) return std::nullopt;
+    const fixture::Picture& p = read->picture;
+    return RawPicture{p.width, p.height, p.left, p.top, fixture::columnMajor(p)};
 }
 
 }  // namespace sprites_test

@@ -12,6 +12,7 @@
 
 #include "common/byte_order.hpp"
 #include "support/console_pictures.hpp"
+#include "support/pc_patch_reader.hpp"
 #include "support/program_runner.hpp"
 #include "support/wad_builder.hpp"
 #include "toolkit/lump_directory.hpp"
@@ -24,49 +25,6 @@ using fixture::Picture;
 namespace {
 
 const char* const kFreedoom = "/usr/share/games/doom/freedoom2.wad";
-
-struct DecodedPatch {
-    Picture picture;            // pixels not covered by a post read as 0
-    std::vector<int> postsPerColumn;
-    bool allCovered = true;
-};
-
-// Reads a PC patch, every position bounds-checked; nothing when it is
-// malformed.
-std::optional<DecodedPatch> decodePatch(const Bytes& lump) {
-    if (lump.size() < 8) return std::nullopt;
-    DecodedPatch patch;
-    Picture& p = patch.picture;
-    p.width = common::loadI16(lump.data(), ByteOrder::Little);
-    p.height = common::loadI16(lump.data() + 2, ByteOrder::Little);
-    p.left = common::loadI16(lump.data() + 4, ByteOrder::Little);
-    p.top = common::loadI16(lump.data() + 6, ByteOrder::Little);
-    if (p.width < 0 || p.height < 0 || lump.size() < 8 + 4 * static_cast<std::size_t>(p.width)) return std::nullopt;
-    p.rows.assign(static_cast<std::size_t>(p.width * p.height), 0);
-    std::vector<bool> covered(p.rows.size(), false);
-    for (int x = 0; x < p.width; ++x) {
-        std::size_t pos = common::load32(lump.data() + 8 + 4 * x, ByteOrder::Little);
-        int posts = 0;
-        for (;;) {
-            if (pos >= lump.size()) return std::nullopt;
-            const int top = lump[pos];
-            if (top == 255) break;
-            if (pos + 4 > lump.size()) return std::nullopt;
-            const int length = lump[pos + 1];
-            if (pos + 4 + static_cast<std::size_t>(length) > lump.size() || top + length > p.height) return std::nullopt;
-            for (int k = 0; k < length; ++k) {
-                const auto at = static_cast<std::size_t>((top + k) * p.width + x);
-                p.rows[at] = lump[pos + 3 + static_cast<std::size_t>(k)];
-                covered[at] = true;
-            }
-            pos += 4 + static_cast<std::size_t>(length);
-            ++posts;
-        }
-        patch.postsPerColumn.push_back(posts);
-    }
-    for (bool c : covered) patch.allCovered = patch.allCovered && c;
-    return patch;
-}
 
 Picture withZeroAs(Picture picture, std::uint8_t value) {
     for (auto& pixel : picture.rows)
@@ -89,7 +47,7 @@ protected:
         const int index = wad_->findLump(name);
         EXPECT_GE(index, 0) << name;
         if (index < 0) return {};
-        const auto decoded = decodePatch(wad_->loadLump(index));
+        const auto decoded = fixture::readPcPatch(wad_->loadLump(index));
         EXPECT_TRUE(decoded) << name;
         return decoded ? decoded->picture : Picture{};
     }
@@ -111,7 +69,7 @@ const char* const kPictures[] = {"TITLEPIC", "AG128_1", "TROOA1", "M_DOOM", "STT
 
 void expectSolidPatchOf(const fixture::TempDir& dir, const std::string& file, const Picture& expected) {
     SCOPED_TRACE(file);
-    const auto decoded = decodePatch(fixture::readBytes(dir / file));
+    const auto decoded = fixture::readPcPatch(fixture::readBytes(dir / file));
     ASSERT_TRUE(decoded);
     const Picture& got = decoded->picture;
     EXPECT_EQ(got.width, expected.width);
