@@ -1,5 +1,6 @@
 #include "toolkit/expand.hpp"
 
+#include <bit>
 #include <cstring>
 
 namespace toolkit {
@@ -7,9 +8,10 @@ namespace toolkit {
 namespace {
 
 // The most one group can take and give: a control byte and eight
-// references in, eight 16-byte copies out.
-constexpr std::size_t kGroupInput = 1 + 8 * 2;
-constexpr std::size_t kGroupOutput = 8 * 16;
+// references in, eight 16-byte copies out; literals are copied 8 bytes at
+// a time, which may read and write up to 8 bytes more.
+constexpr std::size_t kGroupInput = 1 + 8 * 2 + 8;
+constexpr std::size_t kGroupOutput = 8 * 16 + 8;
 
 // A back-reference's two bytes: a 12-bit distance field (distance - 1) and
 // a 4-bit length field (length - 1); length 1 is the end marker.
@@ -69,7 +71,9 @@ ExpandResult expand(std::span<const std::uint8_t> in, std::span<std::uint8_t> ou
     for (;;) {
         if (inSize - ip >= kGroupInput && outSize - op >= kGroupOutput) {
             // A whole group fits in both buffers: only the distances and the
-            // end marker need looking at.
+            // end marker need looking at. A bit above the eighth item marks
+            // the group's end, so the literals before each reference are
+            // counted at once and copied together.
             unsigned control = src[ip++];
             if (control == 0) {
                 std::memcpy(dst + op, src + ip, 8);
@@ -77,10 +81,15 @@ ExpandResult expand(std::span<const std::uint8_t> in, std::span<std::uint8_t> ou
                 op += 8;
                 continue;
             }
-            for (int item = 0; item < 8; ++item, control >>= 1) {
-                if ((control & 1) == 0) {
-                    dst[op++] = src[ip++];
-                    continue;
+            control |= 0x100u;
+            while (control != 1) {
+                const auto literals = static_cast<unsigned>(std::countr_zero(control));
+                if (literals > 0) {
+                    std::memcpy(dst + op, src + ip, 8);
+                    ip += literals;
+                    op += literals;
+                    control >>= literals;
+                    if (control == 1) break;
                 }
                 const Reference ref = readReference(src + ip);
                 ip += 2;
@@ -88,6 +97,7 @@ ExpandResult expand(std::span<const std::uint8_t> in, std::span<std::uint8_t> ou
                 if (ref.distance > op) return {ExpandStatus::ReachesBeforeStart, op};
                 copyWide(dst + op, ref.distance, ref.length);
                 op += ref.length;
+                control >>= 1;
             }
             continue;
         }

@@ -1,5 +1,7 @@
 #include "support/console_pictures.hpp"
 
+#include <algorithm>
+
 #include "common/byte_order.hpp"
 
 namespace fixture {
@@ -12,8 +14,8 @@ void put16(Bytes& bytes, std::size_t at, int value, ByteOrder order) {
 }
 
 Bytes withHeader(std::size_t headerSize, const Picture& picture) {
-    Bytes bytes(headerSize, 0);
-    bytes.insert(bytes.end(), picture.rows.begin(), picture.rows.end());
+    Bytes bytes(headerSize + picture.rows.size(), 0);
+    std::copy(picture.rows.begin(), picture.rows.end(), bytes.begin() + static_cast<std::ptrdiff_t>(headerSize));
     return bytes;
 }
 }  // namespace
