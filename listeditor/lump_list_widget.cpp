@@ -65,7 +65,8 @@ void LumpListWidget::dropEvent(QDropEvent* event) {
 }
 
 void LumpListWidget::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+    // The keypad's Delete (Num Lock off) comes with the keypad modifier.
+    if (event->key() == Qt::Key_Delete && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         emit deletePressed();
         event->accept();
         return;

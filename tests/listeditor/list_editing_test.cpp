@@ -117,11 +117,15 @@ TEST(PellithEditing, AddTakesEachChosenPathWhole) {
 }
 
 TEST(PellithEditing, DeleteKeyRemovesTheSelectedItem) {
-    Editor editor;
-    editor.fill(3, 1);
-    editor.list()->setFocus();
-    QTest::keyClick(editor.list(), Qt::Key_Delete);
-    expectList(editor, numbered({0, 2}), 1);
+    // The main block's Delete and the keypad's (Num Lock off) alike.
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+        SCOPED_TRACE(modifiers == Qt::KeypadModifier ? "keypad" : "main block");
+        Editor editor;
+        editor.fill(3, 1);
+        editor.list()->setFocus();
+        QTest::keyClick(editor.list(), Qt::Key_Delete, modifiers);
+        expectList(editor, numbered({0, 2}), 1);
+    }
 }
 
 TEST(PellithEditing, DoubleClickOnlySelects) {
