@@ -161,6 +161,22 @@ TEST(PellithEditing, DroppedFilesAreAppendedInOrder) {
     EXPECT_TRUE(drop.isAccepted());
     expectList(editor, {"0.lmp", QString::fromStdString(first), QString::fromStdString(second)}, 0);
 
+    // A drop with Shift held proposes a move; the list only records the
+    // path, so it takes the drop as a copy and the file stays where it is.
+    Editor moving;
+    QDragEnterEvent moveEnter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(moving.list()->viewport(), &moveEnter);
+    EXPECT_TRUE(moveEnter.isAccepted());
+    EXPECT_EQ(moveEnter.dropAction(), Qt::CopyAction);
+    QDropEvent moveDrop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(moving.list()->viewport(), &moveDrop);
+    EXPECT_TRUE(moveDrop.isAccepted());
+    EXPECT_EQ(moveDrop.dropAction(), Qt::CopyAction);
+    EXPECT_EQ(moving.shownItems(), QStringList({QString::fromStdString(first), QString::fromStdString(second)}));
+    QDragEnterEvent moveOnly(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(moving.list()->viewport(), &moveOnly);
+    EXPECT_FALSE(moveOnly.isAccepted());
+
     QMimeData words;
     words.setText("not a file");
     QDragEnterEvent refused(at, Qt::CopyAction, &words, Qt::LeftButton, Qt::NoModifier);
