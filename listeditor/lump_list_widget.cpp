@@ -21,6 +21,18 @@ QStringList localFiles(const QMimeData* data) {
     }
     return paths;
 }
+
+// The list only records the dropped paths, so a drop is always taken as a
+// copy: a move would tell the file manager to remove the files.
+bool takeAsCopy(QDropEvent* event) {
+    if (!(event->possibleActions() & Qt::CopyAction) || localFiles(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
 }  // namespace
 
 LumpListWidget::LumpListWidget(QWidget* parent) : QListWidget(parent) {
@@ -38,34 +50,17 @@ int LumpListWidget::selectedRow() const {
     return items.isEmpty() ? -1 : row(items.front());
 }
 
-void LumpListWidget::dragEnterEvent(QDragEnterEvent* event) {
-    if (localFiles(event->mimeData()).isEmpty()) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-}
+void LumpListWidget::dragEnterEvent(QDragEnterEvent* event) { takeAsCopy(event); }
 
-void LumpListWidget::dragMoveEvent(QDragMoveEvent* event) {
-    if (localFiles(event->mimeData()).isEmpty()) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-}
+void LumpListWidget::dragMoveEvent(QDragMoveEvent* event) { takeAsCopy(event); }
 
 void LumpListWidget::dropEvent(QDropEvent* event) {
-    const QStringList paths = localFiles(event->mimeData());
-    if (paths.isEmpty()) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    emit filesDropped(paths);
+    if (takeAsCopy(event)) emit filesDropped(localFiles(event->mimeData()));
 }
 
 void LumpListWidget::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+    // The keypad's Delete (Num Lock off) comes with the keypad modifier.
+    if (event->key() == Qt::Key_Delete && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         emit deletePressed();
         event->accept();
         return;

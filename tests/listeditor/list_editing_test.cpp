@@ -117,11 +117,15 @@ TEST(PellithEditing, AddTakesEachChosenPathWhole) {
 }
 
 TEST(PellithEditing, DeleteKeyRemovesTheSelectedItem) {
-    Editor editor;
-    editor.fill(3, 1);
-    editor.list()->setFocus();
-    QTest::keyClick(editor.list(), Qt::Key_Delete);
-    expectList(editor, numbered({0, 2}), 1);
+    // The main block's Delete and the keypad's (Num Lock off) alike.
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+        SCOPED_TRACE(modifiers == Qt::KeypadModifier ? "keypad" : "main block");
+        Editor editor;
+        editor.fill(3, 1);
+        editor.list()->setFocus();
+        QTest::keyClick(editor.list(), Qt::Key_Delete, modifiers);
+        expectList(editor, numbered({0, 2}), 1);
+    }
 }
 
 TEST(PellithEditing, DoubleClickOnlySelects) {
@@ -156,6 +160,22 @@ TEST(PellithEditing, DroppedFilesAreAppendedInOrder) {
     QApplication::sendEvent(target, &drop);
     EXPECT_TRUE(drop.isAccepted());
     expectList(editor, {"0.lmp", QString::fromStdString(first), QString::fromStdString(second)}, 0);
+
+    // A drop with Shift held proposes a move; the list only records the
+    // path, so it takes the drop as a copy and the file stays where it is.
+    Editor moving;
+    QDragEnterEvent moveEnter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(moving.list()->viewport(), &moveEnter);
+    EXPECT_TRUE(moveEnter.isAccepted());
+    EXPECT_EQ(moveEnter.dropAction(), Qt::CopyAction);
+    QDropEvent moveDrop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(moving.list()->viewport(), &moveDrop);
+    EXPECT_TRUE(moveDrop.isAccepted());
+    EXPECT_EQ(moveDrop.dropAction(), Qt::CopyAction);
+    EXPECT_EQ(moving.shownItems(), QStringList({QString::fromStdString(first), QString::fromStdString(second)}));
+    QDragEnterEvent moveOnly(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(moving.list()->viewport(), &moveOnly);
+    EXPECT_FALSE(moveOnly.isAccepted());
 
     QMimeData words;
     words.setText("not a file");
