@@ -1,6 +1,8 @@
 #include "common/file_io.hpp"
 
 #include <filesystem>
+#include <new>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -16,8 +18,14 @@ std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
     const long end = ok ? std::ftell(f) : -1;
     ok = ok && end >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
     if (ok) {
-        bytes.resize(static_cast<std::size_t>(end));
-        ok = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
+        try {
+            bytes.resize(static_cast<std::size_t>(end));
+        } catch (const std::bad_alloc&) {
+            ok = false;  // too large to hold: as unreadable as a file that cannot be opened
+        } catch (const std::length_error&) {
+            ok = false;
+        }
+        ok = ok && std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
         // A file that grew meanwhile still reads as the length measured.
     }
     std::fclose(f);

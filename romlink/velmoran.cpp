@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <optional>
 #include <system_error>
 
@@ -91,9 +92,10 @@ struct IwadFrame {
     std::span<const std::uint8_t> file;
 };
 
-IwadFrame readIwadFrame(Input& input) {
+IwadFrame readIwadFrame(Input& input, const std::string& path) {
     const std::uint64_t size = input.size();
-    IwadFrame frame{std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(size)), {}};
+    IwadFrame frame{std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[static_cast<std::size_t>(size)]), {}};
+    if (!frame.bytes) throw cannot(msg::kCannotRead, path);  // too large to hold
     const std::span<std::uint8_t> all(frame.bytes.get(), static_cast<std::size_t>(size));
     frame.file = all;
     const std::size_t headerSize = static_cast<std::size_t>(std::min<std::uint64_t>(size, wad::kHeaderSize));
@@ -122,7 +124,7 @@ int link(const std::vector<std::string>& args, std::ostream& out) {
     Input rom(args[1], outPath);
     if (rom.size() < kMinimumRomSize) throw cannot(msg::kRomTooShort, args[1]);
     Input iwad(args[2], outPath);
-    const LinkPlan plan = planLink(rom.size(), readIwadFrame(iwad).file, args[2]);
+    const LinkPlan plan = planLink(rom.size(), readIwadFrame(iwad, args[2]).file, args[2]);
 
     std::vector<Overlay> iwadChanges;
     if (plan.spriteTable) {

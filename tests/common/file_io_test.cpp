@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "common/file_io.hpp"
 #include "support/program_runner.hpp"
@@ -45,4 +46,19 @@ TEST(OutputFileTest, FlushShowsTheBytesInTheFileLength) {
     ASSERT_TRUE(out.flush());
     EXPECT_EQ(std::filesystem::file_size(dir / "f"), 4u);
     EXPECT_TRUE(out.finish());
+}
+
+TEST(FileIoTest, AFileTooLargeToHoldIsRefusedAsUnreadable) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer ends a program whose allocation fails";
+#endif
+    int overcommit = 0;
+    std::ifstream("/proc/sys/vm/overcommit_memory") >> overcommit;
+    if (overcommit == 1) GTEST_SKIP() << "this system grants any allocation, and filling it would exhaust memory";
+    fixture::TempDir dir;
+    ASSERT_TRUE(common::writeFile(dir / "huge", {}));
+    std::error_code ec;
+    std::filesystem::resize_file(dir / "huge", std::uint64_t{1} << 40, ec);  // sparse: 1 TiB
+    if (ec) GTEST_SKIP() << "no sparse files of 1 TiB here";
+    EXPECT_FALSE(common::readFile(dir / "huge"));
 }

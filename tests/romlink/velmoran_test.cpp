@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -317,4 +318,23 @@ TEST(ApplyOverlaysTest, PiecesOfAnySizeGiveTheSameBytes) {
         }
         EXPECT_EQ(pieced, whole);
     }
+}
+
+TEST(VelmoranTest, AnIwadTooLargeToHoldIsRefusedAsUnreadable) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer ends a program whose allocation fails";
+#endif
+    int overcommit = 0;
+    std::ifstream("/proc/sys/vm/overcommit_memory") >> overcommit;
+    if (overcommit == 1) GTEST_SKIP() << "this system grants any allocation";
+    LinkFolder folder;
+    fixture::writeBytes(folder.dir / "doom.gba", romImage(kEightMiB));
+    fixture::writeBytes(folder.dir / "huge.wad", iwadOf({{"PLAYPAL", filled(4, 1)}}, ByteOrder::Little).build());
+    std::error_code ec;
+    fs::resize_file(folder.dir / "huge.wad", std::uint64_t{1} << 40, ec);  // sparse: 1 TiB
+    if (ec) GTEST_SKIP() << "no sparse files of 1 TiB here";
+    const auto result = folder.link({"doom.gba", "huge.wad"});
+    EXPECT_EQ(result.out, "Error: Can't read file huge.wad\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_FALSE(fs::exists(folder.output()));
 }
