@@ -1,6 +1,7 @@
 #include "common/wad_format.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace common::wad {
@@ -42,6 +43,11 @@ Name nameFromText(std::string_view text) {
     const std::size_t n = std::min(text.size(), kNameSize);
     for (std::size_t i = 0; i < n; ++i) name[i] = static_cast<std::uint8_t>(text[i]);
     return name;
+}
+
+std::string nameText(const Name& name) {
+    const auto* text = reinterpret_cast<const char*>(name.data());
+    return std::string(text, strnlen(text, name.size()));
 }
 
 }  // namespace common::wad

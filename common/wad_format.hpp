@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "common/byte_buffer.hpp"
@@ -50,5 +51,8 @@ void writeEntry(ByteWriter& out, const Entry& entry);
 
 // A name from text: at most 8 characters, zero-filled, taken as given.
 Name nameFromText(std::string_view text);
+
+// The name as printed: its bytes up to the first zero, at most 8.
+std::string nameText(const Name& name);
 
 }  // namespace common::wad

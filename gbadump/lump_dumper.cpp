@@ -10,8 +10,8 @@ namespace gbadump {
 
 namespace {
 
-constexpr int kMapLumpsAfterMarker = 10;
-constexpr int kLeafsAfterMarker = 11;
+using gbawad::kLeafsAfterMarker;
+using gbawad::kMapLumpsAfterMarker;
 
 std::string safeName(const DumpSource& source, int index) {
     std::string name = source.iwad.name(index);

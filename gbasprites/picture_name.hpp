@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "common/wad_format.hpp"
@@ -22,11 +21,7 @@ inline constexpr std::size_t kMirrorFrame = 6;
 inline constexpr std::size_t kMirrorRotation = 7;
 inline constexpr std::size_t kViewAngles = 8;
 
-// The name as printed: its bytes up to the first zero, at most 8.
-inline std::string nameText(const Name& name) {
-    const auto* text = reinterpret_cast<const char*>(name.data());
-    return std::string(text, strnlen(text, name.size()));
-}
+using common::wad::nameText;
 
 inline bool isViewAngle(std::uint8_t c) { return c >= '1' && c <= '8'; }
 inline std::size_t viewAngleSlot(std::uint8_t c) { return static_cast<std::size_t>(c - '1'); }

@@ -63,7 +63,7 @@ std::vector<MeasuredLump> measureLumps(ListReader& list, gbawad::DirectoryLayout
         if (!length) throw errorAbout(msg::kErrorOpening, path);
         const wad::Name name = lumpName(path, inSpriteSection);
         if (!layout.place(i, name, *length)) throw errorAbout(msg::kTooLarge, path);
-        out << common::format(msg::kSaving, nameText(name).c_str());
+        out << common::format(msg::kSaving, common::wad::nameText(name).c_str());
         if (lumps.size() >= keepOpen) file.close();
         lumps.push_back({std::move(path), *length, std::move(file)});
         // The entry is judged before its own name moves the flag: S_START

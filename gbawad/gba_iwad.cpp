@@ -1,7 +1,6 @@
 #include "gbawad/gba_iwad.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 #include "common/byte_buffer.hpp"
@@ -50,8 +49,7 @@ int GbaIwad::findFirst(std::string_view text) const {
 }
 
 std::string GbaIwad::name(int i) const {
-    const auto& n = entries[static_cast<std::size_t>(i)].name;
-    return std::string(reinterpret_cast<const char*>(n.data()), strnlen(reinterpret_cast<const char*>(n.data()), n.size()));
+    return wad::nameText(entries[static_cast<std::size_t>(i)].name);
 }
 
 bool GbaIwad::nameIs(int i, std::string_view text) const {

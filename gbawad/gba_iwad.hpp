@@ -20,6 +20,10 @@ inline constexpr std::uint8_t kFillByte = 0xDD;
 inline constexpr std::string_view kEndOfWad = "ENDOFWAD";
 inline constexpr std::string_view kSpriteStart = "S_START";
 inline constexpr std::string_view kSpriteEnd = "S_END";
+// A map marker "MAPnn" is followed by its ten lumps; LEAFS, when the map has
+// one, is the eleventh entry after the marker.
+inline constexpr int kMapLumpsAfterMarker = 10;
+inline constexpr int kLeafsAfterMarker = 11;
 
 // The smallest multiple of 4 not below `length`.
 inline std::uint64_t paddedLength(std::uint64_t length) { return (length + 3) & ~std::uint64_t{3}; }

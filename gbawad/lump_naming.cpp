@@ -1,7 +1,6 @@
 #include "gbawad/lump_naming.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 #include "common/paths.hpp"
 
@@ -18,11 +17,6 @@ wad::Name lumpName(std::string_view path, bool inSpriteSection) {
         std::copy(kData.begin(), kData.end(), name.begin() + 4);
     }
     return name;
-}
-
-std::string nameText(const wad::Name& name) {
-    const auto* text = reinterpret_cast<const char*>(name.data());
-    return std::string(text, strnlen(text, name.size()));
 }
 
 }  // namespace braskolt

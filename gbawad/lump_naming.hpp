@@ -1,7 +1,6 @@
 #pragma once
 // The directory name a lump file gets in the IWAD.
 
-#include <string>
 #include <string_view>
 
 #include "common/wad_format.hpp"
@@ -13,8 +12,5 @@ namespace braskolt {
 // "_data.lmp" (exact case) gives the first four bytes of that name followed
 // by DATA, so all frames of one sprite share their data lump's name.
 common::wad::Name lumpName(std::string_view path, bool inSpriteSection);
-
-// The name up to its first zero byte, for printing.
-std::string nameText(const common::wad::Name& name);
 
 }  // namespace braskolt

@@ -4,6 +4,7 @@
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
 #include "common/wad_format.hpp"
+#include "gbasprites/sprite_records.hpp"
 #include "gbawad/gba_iwad.hpp"
 #include "romlink/messages.hpp"
 
@@ -65,8 +66,8 @@ LinkPlan planLink(std::uint64_t romSize, std::span<const std::uint8_t> iwadFile,
 
     for (int map = kFirstMap; map <= kLastMap; ++map) {
         const int marker = iwad.findFirst(common::format("MAP%02d", map));
-        if (marker < 0 || marker + kLeafsAfterMarker >= iwad.lumpCount()) continue;
-        const int leafs = marker + kLeafsAfterMarker;
+        if (marker < 0 || marker + gbawad::kLeafsAfterMarker >= iwad.lumpCount()) continue;
+        const int leafs = marker + gbawad::kLeafsAfterMarker;
         if (!iwad.nameIs(leafs, "LEAFS")) continue;
         const auto position = static_cast<std::uint32_t>(iwad.entries[static_cast<std::size_t>(leafs)].position);
         plan.romSlots.push_back(slot(leafsSlot(map), runningBase + position - static_cast<std::uint32_t>(wad::kHeaderSize)));
@@ -80,9 +81,9 @@ LinkPlan planLink(std::uint64_t romSize, std::span<const std::uint8_t> iwadFile,
 }
 
 void rebaseSpriteTable(std::span<std::uint8_t> table, std::uint32_t frameRecordsAddress) {
-    const std::size_t records = table.size() / kSpriteTableRecordSize;
+    const std::size_t records = table.size() / gbasprites::kSpriteTableRecordSize;
     for (std::size_t r = 0; r < records; ++r) {
-        std::uint8_t* field = table.data() + r * kSpriteTableRecordSize + 4;
+        std::uint8_t* field = table.data() + r * gbasprites::kSpriteTableRecordSize + 4;
         common::store32(field, common::load32(field, ByteOrder::Little) + frameRecordsAddress, ByteOrder::Little);
     }
 }

@@ -24,9 +24,6 @@ inline constexpr std::size_t leafsSlot(int map) { return 0x6C76CC + 4 * static_c
 // The image must hold the last slot.
 inline constexpr std::size_t kMinimumRomSize = leafsSlot(kLastMap) + 4;
 
-// Entry index of a map's LEAFS lump, counted from its marker.
-inline constexpr int kLeafsAfterMarker = 11;
-inline constexpr std::size_t kSpriteTableRecordSize = 8;
 
 // The cartridge address of the first byte after the image: its size times
 // 17, in 32 bits (0x08800000 for an 8 MiB image).
