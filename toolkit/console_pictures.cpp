@@ -9,6 +9,7 @@
 #include "common/paths.hpp"
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
+#include "toolkit/command_output.hpp"
 #include "toolkit/messages.hpp"
 #include "toolkit/pc_patch.hpp"
 #include "toolkit/picture_commands.hpp"
@@ -51,7 +52,7 @@ void convertPsxImage(CommandContext& context) {
     checkPatchSize(width, height);
     const auto pixels = PixelGrid::rows(std::span(image).subspan(kPsxHeaderSize), width, height);
     if (!pixels) throw ToolError(common::format(msg::kPictureTooShort, imagePath->c_str(), width, height));
-    writePictureFile(context.prefix + "PC_" + std::string(common::baseName(*imagePath)),
+    writeOutput(context.prefix + "PC_" + std::string(common::baseName(*imagePath)),
                      encodePatch(*pixels, PadRule::AreaLowByte));
 }
 
@@ -70,7 +71,7 @@ void convertN64Sprite(CommandContext& context) {
     if (!pixels)
         throw ToolError(common::format(msg::kPictureTooShort, spritePath->c_str(), drawnWidth, drawnHeight));
     // Only the header and the column offset table: the posts are not written.
-    writePictureFile(context.prefix + "NewSprite.lmp", encodePatchHead(width, height, offsets));
+    writeOutput(context.prefix + "NewSprite.lmp", encodePatchHead(width, height, offsets));
     context.out << preview(*pixels);
 }
 

@@ -12,6 +12,7 @@
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
 #include "common/decimal_word.hpp"
+#include "toolkit/command_output.hpp"
 #include "toolkit/messages.hpp"
 #include "toolkit/pc_patch.hpp"
 #include "toolkit/picture_commands.hpp"
@@ -39,7 +40,7 @@ void convertTextureLumpFile(const std::string& path, int width, int height, cons
     const std::vector<std::uint8_t> texture = readInput(path);
     const auto pixels = PixelGrid::columns(texture, width, height);
     if (!pixels) throw ToolError(common::format(msg::kPictureTooShort, path.c_str(), width, height));
-    writePictureFile(prefix + "PC_" + std::string(common::baseName(path)),
+    writeOutput(prefix + "PC_" + std::string(common::baseName(path)),
                      encodePatch(*pixels, PadRule::LastPixel));
 }
 
@@ -89,7 +90,7 @@ void convertJaguarImage(CommandContext& context) {
     // is removed at the end.
     const std::string texturePath = context.prefix + std::string(common::baseName(*outputName)) + ".lmp";
     if (exists(texturePath)) throw ToolError(common::format(msg::kTextureLumpExists, texturePath.c_str()));
-    writePictureFile(texturePath, pixels->withZeroAs(kJaguarZeroAs).columnOrder());
+    writeOutput(texturePath, pixels->withZeroAs(kJaguarZeroAs).columnOrder());
     const RemovedAtExit removal(texturePath);
     convertTextureLumpFile(texturePath, width, height, context.prefix);
 }

@@ -1,7 +1,6 @@
 #include "toolkit/pc_patch.hpp"
 
 #include "common/byte_buffer.hpp"
-#include "common/file_io.hpp"
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
 #include "toolkit/messages.hpp"
@@ -94,10 +93,6 @@ std::vector<std::uint8_t> encodePatch(const PixelGrid& pixels, PadRule pad, Patc
         patch.u8(kEndOfColumn);
     }
     return patch.take();
-}
-
-void writePictureFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-    if (!common::writeFile(path, bytes)) throw common::ToolError(common::format(msg::kCannotCreate, path.c_str()));
 }
 
 }  // namespace toolkit

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 #include <vector>
 
 namespace toolkit {
@@ -63,9 +62,5 @@ std::vector<std::uint8_t> encodePatchHead(std::int16_t width, std::int16_t heigh
 
 // The whole patch. Throws ToolError when the grid's size cannot be written.
 std::vector<std::uint8_t> encodePatch(const PixelGrid& pixels, PadRule pad, PatchOffsets offsets = {});
-
-// Writes an output picture; throws ToolError naming the path when it cannot
-// be written (no partial file stays).
-void writePictureFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace toolkit

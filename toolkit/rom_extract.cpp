@@ -37,19 +37,24 @@ int extractDoom64Wad(const std::string& romPath, std::ostream& out) {
     std::uint64_t remaining = length / 2 * 2;  // an odd last byte is not copied
 
     const std::string outPath = common::outputPrefix(romPath) + "DOOM64.WAD";
+    // An image that is itself named DOOM64.WAD is read whole before the
+    // output replaces it.
+    std::error_code sameEc;
+    const bool replacesImage = std::filesystem::equivalent(romPath, outPath, sameEc);
+    const std::size_t chunk = replacesImage ? static_cast<std::size_t>(remaining) : kChunk;
     common::OutputFile wad;
-    if (!wad.create(outPath)) {
-        out << common::format(msg::kCannotCreate, outPath.c_str());
-        return 1;
-    }
 
-    std::vector<std::uint8_t> buffer(kChunk);
+    std::vector<std::uint8_t> buffer(chunk);
     bool readOk = std::fseek(rom.get(), static_cast<long>(kRomWadStart), SEEK_SET) == 0;
     bool writeOk = true;
     while (readOk && writeOk && remaining > 0) {
-        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(remaining, kChunk));
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(remaining, chunk));
         readOk = std::fread(buffer.data(), 1, n, rom.get()) == n;
         if (!readOk) break;
+        if (!wad.isOpen() && !wad.create(outPath)) {
+            out << common::format(msg::kCannotCreate, outPath.c_str());
+            return 1;
+        }
         for (std::size_t k = 0; k < n; k += 2) std::swap(buffer[k], buffer[k + 1]);
         writeOk = wad.write(std::span(buffer).first(n));
         remaining -= n;

@@ -59,7 +59,7 @@ TEST(ExpandTest, LargestReferenceReaches4096BytesBack) {
 TEST(ExpandTest, NinthItemReadsANewControlByte) {
     // eight literals, then an end marker under a fresh control byte; the
     // trailing byte after the marker would break the stream if it were read
-    const Bytes stream = {0x00, '1', '2', '3', '4', '5', '6', '7', '8', 0x01, 0x00, 0x00};
+    const Bytes stream = {0x00, '1', '2', '3', '4', '5', '6', '7', '8', 0x01, 0x00, 0x00, 'X'};
     const auto e = expandTo(stream, 8);
     EXPECT_EQ(e.status, ExpandStatus::Ended);
     EXPECT_EQ(e.out, fixture::bytesOf("12345678"));

@@ -128,3 +128,54 @@ TEST_F(FreedoomPicturesTest, EveryConsoleLayoutConvertsBackToTheSamePixels) {
                                                           "picture.n64", "picture.psx", "psx.wad"}));
     }
 }
+
+// Debian's deutex, a PC WAD tool, takes a converted patch out of a PWAD as a
+// picture whose every pixel is the palette colour of the index we wrote.
+TEST_F(FreedoomPicturesTest, DeutexReadsAConvertedPatch) {
+    const char* const deutex = "/usr/games/deutex";
+    if (!std::filesystem::exists(deutex)) {
+        ADD_FAILURE() << deutex << " is missing: scripts/setup.sh installs Debian's deutex package";
+        return;
+    }
+    const Picture original = picture("TROOA1");
+    ASSERT_GT(original.width, 0);
+    const Bytes palette = wad_->loadLump(wad_->findLump("PLAYPAL"));
+    fixture::TempDir dir;
+    fixture::writeBytes(dir / "jag.wad", fixture::WadBuilder(ByteOrder::Big).build());
+    fixture::writeBytes(dir / "picture.jag", fixture::jaguarImage(original));
+    tarvel({dir / "jag.wad", "-convertpatch", dir / "picture.jag", "FROMJAG"});
+    fixture::writeBytes(dir / "test.wad", fixture::WadBuilder(ByteOrder::Little)
+                                              .identification("PWAD")
+                                              .marker("P_START")
+                                              .lump("FROMJAG", fixture::readBytes(dir / "PC_FROMJAG.lmp"))
+                                              .marker("P_END")
+                                              .build());
+    std::filesystem::create_directory(dir.path() / "iwad");
+    std::filesystem::create_symlink(kFreedoom, dir.path() / "iwad" / "doom2.wad");
+    std::filesystem::create_directory(dir.path() / "out");
+    const auto run = fixture::runProgram(
+        deutex, {"-doom2", "iwad", "-dir", "out", "-ppm", "-patches", "-xtract", "test.wad"}, dir.path());
+    ASSERT_EQ(run.status, 0) << run.out;
+
+    const Bytes ppm = fixture::readBytes(dir / "out/patches/fromjag.ppm");
+    std::istringstream header(std::string(ppm.begin(), ppm.end()));
+    std::string magic;
+    int width = 0, height = 0, maxValue = 0;
+    header >> magic >> width >> height >> maxValue;
+    ASSERT_EQ(magic, "P6");
+    ASSERT_EQ(width, original.width);
+    ASSERT_EQ(height, original.height);
+    ASSERT_EQ(maxValue, 255);
+    const auto pixelsStart = static_cast<std::size_t>(header.tellg()) + 1;
+    ASSERT_EQ(ppm.size(), pixelsStart + 3 * static_cast<std::size_t>(width * height));
+    const Picture expected = withZeroAs(original, 251);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = pixelsStart + 3 * static_cast<std::size_t>(y * width + x);
+            const std::size_t colour = 3 * std::size_t{expected.at(x, y)};
+            ASSERT_EQ(Bytes(ppm.begin() + static_cast<std::ptrdiff_t>(at), ppm.begin() + static_cast<std::ptrdiff_t>(at + 3)),
+                      Bytes(palette.begin() + static_cast<std::ptrdiff_t>(colour),
+                            palette.begin() + static_cast<std::ptrdiff_t>(colour + 3)))
+                << "pixel " << x << ", " << y;
+        }
+}

@@ -56,3 +56,14 @@ TEST(RomExtractTest, RefusesImagesItCannotCopyFrom) {
     }
     EXPECT_EQ(dir.files(), (std::vector<std::string>{"short.z64"}));
 }
+
+TEST(RomExtractTest, AnImageNamedLikeItsOutputIsReadBeforeItIsReplaced) {
+    fixture::TempDir dir;
+    const Bytes image = romImage(10676048 + 4);
+    fixture::writeBytes(dir / "DOOM64.WAD", image);
+    const auto result = fixture::runProgram(kTarvel, {"-doom64rom", "./DOOM64.WAD"}, dir.path());
+    EXPECT_EQ(result.out, kGetting + kDone);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(fixture::readBytes(dir / "DOOM64.WAD"),
+              (Bytes{image[408849], image[408848], image[408851], image[408850]}));
+}
