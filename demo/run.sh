@@ -12,15 +12,18 @@ out=$(realpath "$out")
 here=$(dirname "$(realpath "$0")")
 
 step() { printf '\n== %s\n' "$*"; }
-# Runs a tool, showing its command line, what it printed and its exit status.
-tool() {
-    local name=$1
-    shift
-    printf '$ %s %s\n' "$name" "$*"
+# shown LABEL PROGRAM ARGS...: runs PROGRAM, showing LABEL and the words,
+# what it printed and its exit status.
+shown() {
+    local label=$1 program=$2
+    shift 2
+    printf '$ %s %s\n' "$label" "$*"
     local status=0
-    "$bin/$name" "$@" || status=$?
+    "$program" "$@" || status=$?
     printf '  (exit status %d)\n' "$status"
 }
+# Runs a built tool by its name.
+tool() { shown "$1" "$bin/$1" "${@:2}"; }
 tarvel() { tool Tarvel "$@"; }
 
 step "Writing the sample console WADs into $out"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "common/byte_buffer.hpp"
@@ -22,7 +23,7 @@ struct Point {
 // The room's corners, clockwise, so each wall's front faces inward.
 constexpr Point kCorners[] = {{-128, -128}, {-128, 128}, {128, 128}, {128, -128}};
 constexpr std::uint16_t kWallAngles[] = {0x4000, 0x0000, 0xC000, 0x8000};  // north, east, south, west
-constexpr const char* kConsoleWalls[] = {"STWAR01", "TECH04", "brick01", "SW1STAR"};
+constexpr std::initializer_list<const char*> kConsoleWalls = {"STWAR01", "TECH04", "brick01", "SW1STAR"};
 constexpr int kWalls = 4;
 constexpr std::int16_t kBlock = 128;
 constexpr std::int16_t kBlockOrigin = -136;
@@ -47,9 +48,10 @@ Bytes linedefs() {
     return out.take();
 }
 
-Bytes sidedefs() {
+// One sidedef per wall, the wall's texture in the middle.
+Bytes sidedefs(std::initializer_list<const char*> walls) {
     ByteWriter out(ByteOrder::Little);
-    for (const char* wall : kConsoleWalls) {
+    for (const char* wall : walls) {
         i16(out, 0);
         i16(out, 0);
         name(out, "-");
@@ -120,7 +122,7 @@ LevelLumps consoleLevel() {
     sectorStart(sector);
     for (int field : {160 /* light */, 9 /* secret */, 0 /* tag */}) i16(sector, field);
 
-    return {{"THINGS", things()},     {"LINEDEFS", linedefs()},    {"SIDEDEFS", sidedefs()},
+    return {{"THINGS", things()},     {"LINEDEFS", linedefs()},    {"SIDEDEFS", sidedefs(kConsoleWalls)},
             {"VERTEXES", vertexes.take()}, {"SEGS", segs()},       {"SSECTORS", subsectors()},
             {"NODES", {}},            {"SECTORS", sector.take()},  {"REJECT", {0}},
             {"BLOCKMAP", blockmap()}};
@@ -129,19 +131,8 @@ LevelLumps consoleLevel() {
 LevelLumps playStationLevel() {
     LevelLumps lumps = consoleLevel();
     for (auto& [lumpName, data] : lumps) {
-        if (lumpName == "SIDEDEFS") data = [] {
-            // PlayStation walls carry PC texture names already.
-            ByteWriter out(ByteOrder::Little);
-            for (const char* wall : {"STARGR1", "METAL2", "BRICK9", "SW1STRTN"}) {
-                i16(out, 0);
-                i16(out, 0);
-                name(out, "-");
-                name(out, "-");
-                name(out, wall);
-                i16(out, 0);
-            }
-            return out.take();
-        }();
+        // PlayStation walls carry PC texture names already.
+        if (lumpName == "SIDEDEFS") data = sidedefs({"STARGR1", "METAL2", "BRICK9", "SW1STRTN"});
         if (lumpName == "VERTEXES") {
             // 16.16 fixed point, with a fraction the PC form drops.
             ByteWriter out(ByteOrder::Little);

@@ -7,14 +7,7 @@ cp "$bin/sprbuild" "$gba/"
 cp "$bin/BRASKOLT" "$gba/"
 
 # Like tool, for the copies in $gba.
-gbatool() {
-    local name=$1
-    shift
-    printf '$ %s %s\n' "$gba/$name" "$*"
-    local status=0
-    "$gba/$name" "$@" || status=$?
-    printf '  (exit status %d)\n' "$status"
-}
+gbatool() { shown "$gba/$1" "$gba/$1" "${@:2}"; }
 
 # The directory of a little-endian WAD: index, position, size, name.
 show_directory() {

@@ -15,14 +15,7 @@ done
 mkdir -p "$gba/ROSTEK/Sprites" "$gba/ROSTEK/Maps/MAP01"
 # Runs a tool's copy from the rebuild folder (the list file's paths are
 # relative to it), showing its command line, what it printed and its status.
-gba_run() {
-    local prog=$1
-    shift
-    printf '$ %s %s\n' "$prog" "$*"
-    local status=0
-    (cd "$gba" && "./$prog/$prog" "$@") || status=$?
-    printf '  (exit status %d)\n' "$status"
-}
+gba_run() { (cd "$gba" && shown "$1" "./$1/$1" "${@:2}"); }
 # The file as a GBA IWAD holds it: padded with 0xDD to a multiple of 4.
 gba_padded() {
     cat "$1"
