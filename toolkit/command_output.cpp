@@ -13,6 +13,12 @@ namespace {
 }
 }  // namespace
 
+std::vector<std::uint8_t> readInputFile(const std::string& path) {
+    auto bytes = common::readFile(path);
+    if (!bytes) throw common::ToolError(common::format(msg::kCannotRead, path.c_str()));
+    return std::move(*bytes);
+}
+
 common::OutputFile createOutput(const std::string& path) {
     common::OutputFile file;
     if (!file.create(path)) cannotCreate(path);

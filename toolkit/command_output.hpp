@@ -1,16 +1,22 @@
 #pragma once
-// What the extraction, listing and conversion commands share when they write
-// their results: creating an output file or ending the run with its message,
-// and keeping lump names from steering a file out of the output folder.
+// What the commands share for their own files: reading an input file named
+// on the command line, creating an output file or ending the run with its
+// message, and keeping lump names from steering a file out of the output
+// folder.
 
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/file_io.hpp"
 
 namespace toolkit {
+
+// The whole file named on the command line; throws ToolError naming it when
+// it cannot be read.
+std::vector<std::uint8_t> readInputFile(const std::string& path);
 
 // Creates (or replaces) the file; throws ToolError naming the path when it
 // cannot be created.

@@ -25,10 +25,9 @@ constexpr std::size_t kPsxHeaderSize = 8;
 constexpr std::size_t kN64SpriteHeaderSize = 16;
 
 std::vector<std::uint8_t> readPicture(const std::string& path, std::size_t headerSize) {
-    auto bytes = common::readFile(path);
-    if (!bytes) throw ToolError(common::format(msg::kCannotRead, path.c_str()));
-    if (bytes->size() < headerSize) throw ToolError(common::format(msg::kPictureHeaderShort, path.c_str()));
-    return std::move(*bytes);
+    auto bytes = readInputFile(path);
+    if (bytes.size() < headerSize) throw ToolError(common::format(msg::kPictureHeaderShort, path.c_str()));
+    return bytes;
 }
 
 // One line per row: '*' for a pixel that is not 0, a blank for 0.

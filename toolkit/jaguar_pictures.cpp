@@ -26,18 +26,12 @@ using common::ToolError;
 constexpr std::size_t kJaguarHeaderSize = 16;
 constexpr std::uint8_t kJaguarZeroAs = 251;
 
-std::vector<std::uint8_t> readInput(const std::string& path) {
-    auto bytes = common::readFile(path);
-    if (!bytes) throw ToolError(common::format(msg::kCannotRead, path.c_str()));
-    return std::move(*bytes);
-}
-
 // The conversion both commands end with: the texture lump file at `path`
 // becomes the PC patch named after its base name.
 void convertTextureLumpFile(const std::string& path, int width, int height, const std::string& prefix) {
     if (width < 1 || height < 1) throw ToolError(msg::kWidthOrHeightZero);
     checkPatchSize(width, height);
-    const std::vector<std::uint8_t> texture = readInput(path);
+    const std::vector<std::uint8_t> texture = readInputFile(path);
     const auto pixels = PixelGrid::columns(texture, width, height);
     if (!pixels) throw ToolError(common::format(msg::kPictureTooShort, path.c_str(), width, height));
     writeOutput(prefix + "PC_" + std::string(common::baseName(path)),
@@ -72,7 +66,7 @@ void convertJaguarImage(CommandContext& context) {
     const std::string* outputName = context.operand(1);
     if (!outputName) throw ToolError(msg::kOutputNameRequired);
 
-    const std::vector<std::uint8_t> image = readInput(*imagePath);
+    const std::vector<std::uint8_t> image = readInputFile(*imagePath);
     if (image.size() < kJaguarHeaderSize)
         throw ToolError(common::format(msg::kPictureHeaderShort, imagePath->c_str()));
     const int width = common::loadI16(image.data(), common::ByteOrder::Big);

@@ -46,13 +46,12 @@ void testLump(CommandContext& context) {
     const int size = sizeWord ? common::decimalWord(*sizeWord) : 0;
     if (size <= 0) throw ToolError(msg::kEnterLumpSize);
 
-    const auto stream = common::readFile(*path);
-    if (!stream) throw ToolError(common::format(msg::kCannotRead, path->c_str()));
+    const auto stream = readInputFile(*path);
     const auto expected = static_cast<std::uint64_t>(size);
     std::vector<std::uint8_t> out;
-    if (plausibleExpandedSize(expected, stream->size())) {
+    if (plausibleExpandedSize(expected, stream.size())) {
         out.resize(static_cast<std::size_t>(expected));
-        if (expand(*stream, out).status == ExpandStatus::Ended) {
+        if (expand(stream, out).status == ExpandStatus::Ended) {
             writeOutput(context.prefix + "swaplump.lmp", out);
             return;
         }
