@@ -38,6 +38,24 @@ bool writeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
     return out.create(path) && out.write(bytes) && out.finish();
 }
 
+bool InputFile::open(const std::string& path) {
+    file_.reset();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    size_ = std::filesystem::file_size(path, ec);
+    if (ec) return false;
+    file_.reset(std::fopen(path.c_str(), "rb"));
+    return file_ != nullptr;
+}
+
+bool InputFile::readAt(std::uint64_t pos, std::span<std::uint8_t> into) {
+    return file_ && std::fseek(file_.get(), static_cast<long>(pos), SEEK_SET) == 0 && readNext(into);
+}
+
+bool InputFile::readNext(std::span<std::uint8_t> into) {
+    return file_ && std::fread(into.data(), 1, into.size(), file_.get()) == into.size();
+}
+
 OutputFile::OutputFile(OutputFile&& other) noexcept
     : file_(std::exchange(other.file_, nullptr)), path_(std::move(other.path_)), failed_(other.failed_) {}
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,6 +18,27 @@ std::optional<std::vector<std::uint8_t>> readFile(const std::string& path);
 
 // Creates or replaces the file; false when it cannot be created or written.
 bool writeFile(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// An input file read piece by piece rather than whole: a regular file only
+// (a folder or a pipe is refused), its size measured when it is opened.
+class InputFile {
+public:
+    // False when the path is missing, not a plain file, or cannot be opened.
+    bool open(const std::string& path);
+    bool isOpen() const { return file_ != nullptr; }
+    std::uint64_t size() const { return size_; }
+    // Exactly into.size() bytes at `pos`, or false.
+    bool readAt(std::uint64_t pos, std::span<std::uint8_t> into);
+    // Exactly into.size() bytes from where the last read ended, or false.
+    bool readNext(std::span<std::uint8_t> into);
+
+private:
+    struct Closer {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<std::FILE, Closer> file_;
+    std::uint64_t size_ = 0;
+};
 
 class OutputFile {
 public:

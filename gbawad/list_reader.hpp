@@ -5,10 +5,9 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
-#include <memory>
 #include <string>
 
+#include "common/file_io.hpp"
 #include "gbawad/lump_list.hpp"
 
 namespace braskolt {
@@ -25,10 +24,7 @@ public:
     gbawad::Record next();
 
 private:
-    struct Closer {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    std::unique_ptr<std::FILE, Closer> file_;
+    common::InputFile file_;
     std::uint64_t count_ = 0;
     std::array<std::uint8_t, gbawad::kRecordSize> record_{};
 };

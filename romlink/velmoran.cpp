@@ -1,7 +1,6 @@
 #include "romlink/velmoran.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <new>
@@ -31,37 +30,28 @@ common::ToolError cannot(const char* pattern, const std::string& path) {
     return common::ToolError(common::format(pattern, path.c_str()));
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 // An input file read at chosen offsets. One that is also the output is
 // read whole before the output replaces it.
 class Input {
 public:
     Input(const std::string& path, const std::string& outPath) : path_(path) {
+        if (!file_.open(path)) throw cannot(msg::kCannotOpen, path);
         std::error_code ec;
-        const bool regular = fs::is_regular_file(path, ec);
-        if (regular) size_ = fs::file_size(path, ec);
-        if (regular && !ec) file_.reset(std::fopen(path.c_str(), "rb"));
-        if (!file_) throw cannot(msg::kCannotOpen, path);
         if (fs::equivalent(path, outPath, ec) && !ec) {
             whole_ = common::readFile(path);
-            if (!whole_ || whole_->size() != size_) throw cannot(msg::kCannotRead, path);
+            if (!whole_ || whole_->size() != file_.size()) throw cannot(msg::kCannotRead, path);
         }
     }
 
-    std::uint64_t size() const { return size_; }
+    std::uint64_t size() const { return file_.size(); }
 
     void readAt(std::uint64_t pos, std::span<std::uint8_t> into) {
-        if (!common::fits(size_, pos, into.size())) throw cannot(msg::kCannotRead, path_);
+        if (!common::fits(size(), pos, into.size())) throw cannot(msg::kCannotRead, path_);
         if (whole_) {
             std::copy_n(whole_->begin() + static_cast<std::ptrdiff_t>(pos), into.size(), into.begin());
             return;
         }
-        if (std::fseek(file_.get(), static_cast<long>(pos), SEEK_SET) != 0 ||
-            std::fread(into.data(), 1, into.size(), file_.get()) != into.size())
-            throw cannot(msg::kCannotRead, path_);
+        if (!file_.readAt(pos, into)) throw cannot(msg::kCannotRead, path_);
     }
 
     // Bytes [from, to) with the overlays in place, to the output.
@@ -78,8 +68,7 @@ public:
 
 private:
     std::string path_;
-    std::unique_ptr<std::FILE, FileCloser> file_;
-    std::uint64_t size_ = 0;
+    common::InputFile file_;
     std::optional<std::vector<std::uint8_t>> whole_;
 };
 

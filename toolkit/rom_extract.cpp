@@ -1,8 +1,6 @@
 #include "toolkit/rom_extract.hpp"
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -14,26 +12,18 @@
 namespace toolkit {
 
 namespace {
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using InputHandle = std::unique_ptr<std::FILE, FileCloser>;
-
 constexpr std::size_t kChunk = 1 << 20;  // even, so pairs never straddle chunks
 }  // namespace
 
 int extractDoom64Wad(const std::string& romPath, std::ostream& out) {
     out << msg::kGettingTheWad;
 
-    std::error_code ec;
-    const bool regular = std::filesystem::is_regular_file(romPath, ec);
-    const std::uint64_t romSize = regular ? std::filesystem::file_size(romPath, ec) : 0;
-    InputHandle rom(regular && !ec ? std::fopen(romPath.c_str(), "rb") : nullptr);
-    if (!rom || romSize < kRomTailLength + 2) {
+    common::InputFile rom;
+    if (!rom.open(romPath) || rom.size() < kRomTailLength + 2) {
         out << msg::kRomFileReadError;
         return 1;
     }
-    const std::uint64_t length = romSize - kRomTailLength;
+    const std::uint64_t length = rom.size() - kRomTailLength;
     std::uint64_t remaining = length / 2 * 2;  // an odd last byte is not copied
 
     const std::string outPath = common::outputPrefix(romPath) + "DOOM64.WAD";
@@ -45,11 +35,11 @@ int extractDoom64Wad(const std::string& romPath, std::ostream& out) {
     common::OutputFile wad;
 
     std::vector<std::uint8_t> buffer(chunk);
-    bool readOk = std::fseek(rom.get(), static_cast<long>(kRomWadStart), SEEK_SET) == 0;
+    bool readOk = true;
     bool writeOk = true;
-    while (readOk && writeOk && remaining > 0) {
+    for (std::uint64_t at = kRomWadStart; writeOk && remaining > 0; at += chunk) {
         const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(remaining, chunk));
-        readOk = std::fread(buffer.data(), 1, n, rom.get()) == n;
+        readOk = rom.readAt(at, std::span(buffer).first(n));
         if (!readOk) break;
         if (!wad.isOpen() && !wad.create(outPath)) {
             out << common::format(msg::kCannotCreate, outPath.c_str());
