@@ -1,13 +1,12 @@
 #include "gbasprites/directory_index.hpp"
 
+#include "common/byte_order.hpp"
+
 namespace gbasprites {
 
 namespace {
 
-std::uint32_t spriteKey(const std::uint8_t* four) {
-    return static_cast<std::uint32_t>(four[0]) | static_cast<std::uint32_t>(four[1]) << 8 |
-           static_cast<std::uint32_t>(four[2]) << 16 | static_cast<std::uint32_t>(four[3]) << 24;
-}
+std::uint32_t spriteKey(const std::uint8_t* four) { return common::load32(four, common::ByteOrder::Little); }
 
 // Names that compare equal up to a zero byte share one key: the bytes
 // after the first zero are taken as zero.
