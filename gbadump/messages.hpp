@@ -20,4 +20,12 @@ inline constexpr const char* kDamagedLump = "Error: Lump %s is damaged\n";
 inline constexpr const char* kUnsafeName = "Error: Lump name %s can't be used as a file name\n";
 inline constexpr const char* kCannotWrite = "Error: Can't write file %s\n";
 
+// -h, -help, --help or /? as the only word.
+inline constexpr const char* kHelp =
+    "ROSTEK: dumps the sprites and levels of a GBA IWAD as loose files\n"
+    "Usage:\n"
+    "  ROSTEK IWAD -dumpgbasprites    every sprite pair into Sprites/\n"
+    "  ROSTEK IWAD -dumpmaplumps N    the lumps of MAPnn into Maps/MAPnn/\n"
+    "Outputs are written into the folder ROSTEK stands in.\n";
+
 }  // namespace gbadump::msg

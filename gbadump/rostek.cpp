@@ -2,6 +2,7 @@
 
 #include "common/decimal_word.hpp"
 #include "common/file_io.hpp"
+#include "common/help_request.hpp"
 #include "common/paths.hpp"
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
@@ -42,6 +43,10 @@ int dump(const std::vector<std::string>& args, std::ostream& out) {
 }  // namespace
 
 int run(const std::vector<std::string>& args, std::ostream& out) {
+    if (common::isHelpRequest(args)) {
+        out << msg::kHelp;
+        return 0;
+    }
     return common::runReportingErrors(out, [&] { return dump(args, out); });
 }
 

@@ -41,4 +41,12 @@ inline constexpr const char* kImageTooShort = "Error: Image %s holds %zu bytes, 
 inline constexpr const char* kSpriteLumpTooLarge = "Error: Sprite lump would take %zu bytes, more than 65535\n";
 inline constexpr const char* kDataLumpTooLarge = "Error: Sprite data lump would take %zu bytes, more than 65535\n";
 
+// -h, -help, --help or /? as the only word.
+inline constexpr const char* kHelp =
+    "sprbuild: GBA sprite lumps and sprite tables\n"
+    "Usage:\n"
+    "  sprbuild IWAD -s LIST              SPRDEF.lmp and SPRTABLE.dat for the IWAD's sprites\n"
+    "  sprbuild IMAGE -i W H XOFF YOFF     a sprite lump and its _data lump from a raw image\n"
+    "Outputs are written into the folder sprbuild stands in.\n";
+
 }  // namespace gbasprites::msg

@@ -1,5 +1,6 @@
 #include "gbasprites/sprbuild.hpp"
 
+#include "common/help_request.hpp"
 #include "common/paths.hpp"
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
@@ -26,6 +27,10 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out) {
 }  // namespace
 
 int run(const std::vector<std::string>& args, std::ostream& out) {
+    if (common::isHelpRequest(args)) {
+        out << msg::kHelp;
+        return 0;
+    }
     return common::runReportingErrors(out, [&] { return runCommand(args, out); });
 }
 

@@ -5,6 +5,7 @@
 #include <new>
 #include <optional>
 
+#include "common/help_request.hpp"
 #include "common/paths.hpp"
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
@@ -143,6 +144,10 @@ int link(const std::vector<std::string>& args, std::ostream& out) {
 }  // namespace
 
 int run(const std::vector<std::string>& args, std::ostream& out) {
+    if (common::isHelpRequest(args)) {
+        out << msg::kHelp;
+        return 0;
+    }
     try {
         return link(args, out);
     } catch (const ToolError& error) {

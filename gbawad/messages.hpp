@@ -35,4 +35,11 @@ inline constexpr const char* kFailedAllocation = "MakeAlloc: Failed allocation\n
 inline constexpr const char* kInvalidBlockSize = "M_Clear: Invaild blocksize\n";
 inline constexpr const char* kNoMemoryLeft = "M_Clear: No memory left\n";
 
+// -h, -help, --help or /? as the only word.
+inline constexpr const char* kHelp =
+    "BRASKOLT: links the lump files named in a lump list file into a GBA IWAD\n"
+    "Usage: BRASKOLT LISTFILE\n"
+    "  LISTFILE  256-byte records, one lump file path each (made with Pellith)\n"
+    "Writes GBADOOM.WAD into the folder BRASKOLT stands in.\n";
+
 }  // namespace braskolt::msg

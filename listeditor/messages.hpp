@@ -29,4 +29,12 @@ inline constexpr char kAboutText[] = "Pellith: the lump list editor for BRASKOLT
 inline constexpr char kCannotOpen[] = "Cannot open the list file %1";
 inline constexpr char kCannotSave[] = "Cannot write the list file %1";
 
+// -h, -help, --help or /? as the only word: printed on standard output
+// instead of opening the window.
+inline constexpr char kHelp[] =
+    "Pellith: the lump list editor (a desktop window)\n"
+    "Usage: Pellith\n"
+    "Compose the lump list file that BRASKOLT links: Add File, Delete File,\n"
+    "Move Up, Move Down, and File > Open, Save, Close.\n";
+
 }  // namespace listeditor::text

@@ -17,4 +17,11 @@ inline constexpr const char* kDamagedIwad = "Error: Iwad %s has a damaged header
 inline constexpr const char* kNoSpriteDefs = "Error: Lump SPRTABLE found but no lump SPRDEF\n";
 inline constexpr const char* kSpriteTableOutside = "Error: Lump SPRTABLE lies outside the lump data\n";
 
+// -h, -help, --help or /? as the only word.
+inline constexpr const char* kHelp =
+    "VELMORAN: links a GBA IWAD into a GBA Doom ROM image\n"
+    "Usage: VELMORAN ROMFILE IWADFILE\n"
+    "Writes GBADOOM.GBA (the image with the IWAD appended and its pointers set)\n"
+    "into the folder VELMORAN stands in.\n";
+
 }  // namespace romlink::msg

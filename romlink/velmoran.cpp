@@ -9,6 +9,7 @@
 
 #include "common/byte_buffer.hpp"
 #include "common/file_io.hpp"
+#include "common/help_request.hpp"
 #include "common/paths.hpp"
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
@@ -136,6 +137,10 @@ int link(const std::vector<std::string>& args, std::ostream& out) {
 }  // namespace
 
 int run(const std::vector<std::string>& args, std::ostream& out) {
+    if (common::isHelpRequest(args)) {
+        out << msg::kHelp;
+        return 0;
+    }
     return common::runReportingErrors(out, [&] { return link(args, out); });
 }
 

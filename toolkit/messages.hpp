@@ -53,4 +53,27 @@ inline constexpr const char* kSpecifyMap = "Error: Specify a map #\n";
 inline constexpr const char* kMapNotFound = "Error: Map %s not found\n";
 inline constexpr const char* kMapIncomplete = "Error: Map %s has fewer than %d lumps after its marker\n";
 
+// -h, -help, --help or /? as the only word.
+inline constexpr const char* kHelp =
+    "Tarvel: the console Doom WAD toolkit\n"
+    "Usage:\n"
+    "  Tarvel WAD COMMAND ...                 Atari Jaguar (cartridge image or bare WAD)\n"
+    "  Tarvel -psxwadformat WAD COMMAND ...   PlayStation\n"
+    "  Tarvel -n64wadformat WAD COMMAND ...   Nintendo 64 (the WAD -doom64rom writes)\n"
+    "  Tarvel -gbawadformat WAD COMMAND ...   Game Boy Advance (ROM image or bare WAD)\n"
+    "  Tarvel -doom64rom ROM                  copy DOOM64.WAD out of a Nintendo 64 ROM image\n"
+    "  Tarvel -info FILE                      tell what a console file is and how to open it\n"
+    "Commands:\n"
+    "  Jaguar:      -dumpwad, -convertpatch IMAGE NAME, -maketexturelump FILE W H,\n"
+    "               -dumpmap N [-renametextures], -dumpsprite NAME, -dumplump NAME,\n"
+    "               -dumptexturelist, -exportall FOLDER\n"
+    "  PlayStation: -dumpmap N, -dumplump NAME, -dumplist, -convertpsximage IMAGE,\n"
+    "               -exportall FOLDER\n"
+    "  Nintendo 64: -dumplumplist, -makebat, -makebat2, -testlump FILE SIZE,\n"
+    "               -dumplump NAME, -convertsprite FILE, -exportall FOLDER\n"
+    "  GBA:         -dumpwad, -convertpatch IMAGE NAME, -maketexturelump FILE W H,\n"
+    "               -dumpmap N [-renametextures], -dumpsprite NAME, -dumplump NAME,\n"
+    "               -exportall FOLDER\n"
+    "Outputs are written beside the WAD (-exportall: into FOLDER).\n";
+
 }  // namespace toolkit::msg

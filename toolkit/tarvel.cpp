@@ -1,5 +1,6 @@
 #include "toolkit/tarvel.hpp"
 
+#include "common/help_request.hpp"
 #include "common/paths.hpp"
 #include "common/tool_error.hpp"
 #include "toolkit/commands.hpp"
@@ -13,6 +14,10 @@ namespace toolkit {
 namespace {
 
 int runCommand(const std::vector<std::string>& args, std::ostream& out) {
+    if (common::isHelpRequest(args)) {
+        out << msg::kHelp;
+        return 0;
+    }
     if (args.size() < 2) {
         out << msg::kFileReadError;
         return 1;
