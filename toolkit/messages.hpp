@@ -16,6 +16,7 @@ inline constexpr const char* kDamagedDirectory = "Error: Lump directory is damag
 inline constexpr const char* kDamagedLump = "Error: Lump %s is damaged\n";
 inline constexpr const char* kCannotCreate = "Error: Can't create file %s\n";
 inline constexpr const char* kCannotRead = "Error: Can't read file %s\n";
+inline constexpr const char* kEnterFileName = "Error: You must enter a file name\n";
 inline constexpr const char* kUnsafeName = "Error: Lump name %s can't be used as a file name\n";
 
 // Pictures.

@@ -4,6 +4,7 @@
 #include "common/paths.hpp"
 #include "common/tool_error.hpp"
 #include "toolkit/commands.hpp"
+#include "toolkit/info_command.hpp"
 #include "toolkit/lump_directory.hpp"
 #include "toolkit/messages.hpp"
 #include "toolkit/modes.hpp"
@@ -28,6 +29,10 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out) {
             return 1;
         }
         return extractDoom64Wad(args[2], out);
+    }
+    if (args[1] == kInfoOption) {
+        if (args.size() < 3) throw common::ToolError(msg::kEnterFileName);
+        return printFileInfo(args[2], out);
     }
 
     const Mode mode = modeOption(args[1]).value_or(Mode::Jaguar);
