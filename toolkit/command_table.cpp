@@ -1,5 +1,6 @@
 #include "toolkit/commands.hpp"
 
+#include "toolkit/export_all.hpp"
 #include "toolkit/picture_commands.hpp"
 #include "toolkit/listings.hpp"
 #include "toolkit/lump_extract.hpp"
@@ -13,20 +14,23 @@ namespace {
 constexpr Command kJaguar[] = {
     {"-dumpwad", dumpWad},  {"-convertpatch", convertJaguarImage}, {"-maketexturelump", convertTextureLump}, {"-dumpmap", dumpMap},
     {"-dumpsprite", dumpSprite}, {"-dumplump", dumpLump},   {"-dumptexturelist", dumpTextureList},
+    {"-exportall", exportAll},
 };
 
 constexpr Command kPlayStation[] = {
-    {"-dumpmap", dumpMap}, {"-dumplump", dumpLump}, {"-dumplist", dumpList}, {"-convertpsximage", convertPsxImage},
+    {"-dumpmap", dumpMap}, {"-dumplump", dumpLump}, {"-dumplist", dumpList}, {"-convertpsximage", convertPsxImage}, {"-exportall", exportAll},
 };
 
 constexpr Command kNintendo64[] = {
     {"-dumplumplist", dumpLumpList}, {"-makebat", makeBat},  {"-makebat2", makeBat2},
     {"-testlump", testLump},     {"-dumplump", dumpLump}, {"-convertsprite", convertN64Sprite},
+    {"-exportall", exportAll},
 };
 
 constexpr Command kGba[] = {
     {"-dumpwad", dumpWad},    {"-convertpatch", convertJaguarImage}, {"-maketexturelump", convertTextureLump},
     {"-dumpmap", dumpMap},    {"-dumpsprite", dumpSprite},   {"-dumplump", dumpLump},
+    {"-exportall", exportAll},
 };
 
 }  // namespace

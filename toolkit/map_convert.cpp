@@ -87,26 +87,34 @@ std::vector<std::uint8_t> pwadOf(const std::string& marker, const std::vector<Sl
 
 }  // namespace
 
+std::vector<std::uint8_t> convertMap(const LumpDirectory& directory, Mode mode, int markerEntry, bool renameTextures) {
+    const bool playStation = mode == Mode::PlayStation;
+    const int lumps = playStation ? kPsxMapLumps : kConsoleMapLumps;
+    const std::string marker = directory.displayName(markerEntry);
+    if (directory.lumpCount() - 1 - markerEntry < lumps)
+        throw ToolError(common::format(msg::kMapIncomplete, marker.c_str(), lumps));
+
+    std::vector<Slot> slots;
+    for (int k = 0; k < lumps; ++k)
+        slots.push_back(loadSlot(directory, markerEntry + 1 + k, playStation, renameTextures && !playStation));
+    return pwadOf(marker, slots);
+}
+
+std::string mapFileName(Mode mode, const std::string& marker) {
+    return (mode == Mode::PlayStation ? "PSX" : "") + marker + ".wad";
+}
+
 void dumpMap(CommandContext& context) {
     const std::string* number = context.operand(0);
     if (!number) throw ToolError(msg::kSpecifyMap);
-    const bool playStation = context.mode == Mode::PlayStation;
-    const bool renameTextures = !playStation && context.operand(1) && *context.operand(1) == "-renametextures";
-    const int lumps = playStation ? kPsxMapLumps : kConsoleMapLumps;
+    const bool renameTextures = context.operand(1) && *context.operand(1) == "-renametextures";
 
     const LumpDirectory& directory = context.directory;
     const std::string marker = common::format("MAP%02d", common::decimalWord(*number));
     // A marker name longer than a lump name is in no directory.
     const int markerEntry = marker.size() <= wad::kNameSize ? directory.findLump(marker) : -1;
     if (markerEntry < 0) throw ToolError(common::format(msg::kMapNotFound, marker.c_str()));
-    if (directory.lumpCount() - 1 - markerEntry < lumps)
-        throw ToolError(common::format(msg::kMapIncomplete, marker.c_str(), lumps));
-
-    std::vector<Slot> slots;
-    for (int k = 0; k < lumps; ++k) slots.push_back(loadSlot(directory, markerEntry + 1 + k, playStation, renameTextures));
-
-    const std::string path = context.prefix + (playStation ? "PSX" : "") + marker + ".wad";
-    writeOutput(path, pwadOf(marker, slots));
+    writeOutput(context.prefix + mapFileName(context.mode, marker), convertMap(directory, context.mode, markerEntry, renameTextures));
 }
 
 }  // namespace toolkit

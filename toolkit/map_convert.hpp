@@ -10,4 +10,11 @@ namespace toolkit {
 
 void dumpMap(CommandContext& context);
 
+// The level whose marker is entry `markerEntry` as a PC PWAD, as -dumpmap
+// writes it; throws ToolError with -dumpmap's message when it cannot be
+// converted.
+std::vector<std::uint8_t> convertMap(const LumpDirectory& directory, Mode mode, int markerEntry, bool renameTextures);
+// The file name -dumpmap gives the level of that marker.
+std::string mapFileName(Mode mode, const std::string& marker);
+
 }  // namespace toolkit

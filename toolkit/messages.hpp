@@ -49,6 +49,16 @@ inline constexpr const char* kWritingDataEnd = "\n";
 inline constexpr const char* kWritingDirectory = "Writing directory\n";
 inline constexpr const char* kDone = "Done\n";
 
+// Whole-WAD export.
+inline constexpr const char* kEnterFolderName = "Error: You must enter a folder name\n";
+inline constexpr const char* kCannotCreateFolder = "Error: Can't create folder %s\n";
+inline constexpr const char* kExportingLumps = "Exporting %d lumps to %s\n";
+inline constexpr const char* kLumpProgress = "\rLumps: %d of %d";
+inline constexpr const char* kExportingPictures = "Exporting pictures to %s\n";
+inline constexpr const char* kExportingMaps = "Exporting maps to %s\n";
+inline constexpr const char* kWritingIndex = "Writing %s\n";
+inline constexpr const char* kExportFailures = "Error: %d lumps could not be exported; %s lists them\n";
+
 // Level conversion.
 inline constexpr const char* kSpecifyMap = "Error: Specify a map #\n";
 inline constexpr const char* kMapNotFound = "Error: Map %s not found\n";
