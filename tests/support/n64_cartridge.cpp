@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace fixture {
 
@@ -36,9 +37,15 @@ void placeAt(Bytes& image, std::size_t offset, const Bytes& data) {
 }
 
 Bytes inDumpOrder(Bytes image, std::string_view order) {
-    const std::size_t group = order == "v64" ? 2 : order == "n64" ? 4 : 1;
-    for (std::size_t k = 0; k + group <= image.size(); k += group)
-        std::reverse(image.begin() + static_cast<std::ptrdiff_t>(k), image.begin() + static_cast<std::ptrdiff_t>(k + group));
+    std::uint8_t* bytes = image.data();
+    if (order == "v64") {
+        for (std::size_t k = 0; k + 2 <= image.size(); k += 2) std::swap(bytes[k], bytes[k + 1]);
+    } else if (order == "n64") {
+        for (std::size_t k = 0; k + 4 <= image.size(); k += 4) {
+            std::swap(bytes[k], bytes[k + 3]);
+            std::swap(bytes[k + 1], bytes[k + 2]);
+        }
+    }
     return image;
 }
 
