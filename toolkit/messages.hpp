@@ -10,6 +10,11 @@ inline constexpr const char* kNoIwadHeader = "No IWAD header found..\n";
 inline constexpr const char* kGettingTheWad = "Don't ask me.. I am already getting the wad..Wait\n";
 inline constexpr const char* kRomDone =
     "Done.. but remember.. your rom may not be the exact version!\nMake sure the rom is at least 16mb..\n";
+inline constexpr const char* kRomIwadFound = "Found the IWAD: %s, %s byte order (%s), offset 0x%llX, %llu bytes\n";
+// A retail build's known length that runs on past the end of the directory.
+inline constexpr const char* kRomIwadFoundPastDirectory =
+    "Found the IWAD: %s, %s byte order (%s), offset 0x%llX, %llu bytes, its directory ending at byte %llu\n";
+inline constexpr const char* kRomIsOutput = "Error: DOOM64.WAD would replace the ROM image %s\n";
 
 // Damaged inputs and failed outputs.
 inline constexpr const char* kDamagedDirectory = "Error: Lump directory is damaged\n";

@@ -1,6 +1,8 @@
 #pragma once
-// Copying DOOM64.WAD out of a Nintendo 64 ROM image: a fixed byte range of
-// the image with the two bytes of every pair exchanged.
+// Copying DOOM64.WAD out of a Nintendo 64 ROM image. A retail build, or any
+// image whose IWAD can be found, gives exactly the IWAD's bytes in the
+// cartridge's order; any other image gives a fixed byte range with the two
+// bytes of every pair exchanged.
 
 #include <cstdint>
 #include <ostream>

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <stdexcept>
 
@@ -70,9 +69,15 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
 std::string programPath(const std::string& name) { return std::string(TOOLS_BIN_DIR) + "/" + name; }
 
 Bytes readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw std::runtime_error("cannot read " + path.string());
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // One read of the measured size: byte by byte is slow in sanitizer builds
+    // for the multi-megabyte outputs of the ROM tests.
+    Bytes bytes(static_cast<std::size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    return bytes;
 }
 
 void writeBytes(const fs::path& path, const Bytes& bytes) {
