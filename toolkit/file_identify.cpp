@@ -8,6 +8,7 @@
 #include "common/wad_format.hpp"
 #include "toolkit/modes.hpp"
 #include "toolkit/n64_rom_facts.hpp"
+#include "toolkit/n64_rom_image.hpp"
 
 namespace toolkit {
 
@@ -40,19 +41,33 @@ struct WadView {
     }
 };
 
-bool isWadIdentification(std::span<const std::uint8_t> id) {
-    return std::equal(id.begin(), id.end(), wad::kIwad.begin()) || std::equal(id.begin(), id.end(), wad::kPwad.begin());
+// Which identifications a WAD may carry where it is looked for: cartridge
+// images hold an IWAD; a bare file may be either; the Nintendo 64 game takes
+// its IWAD's in any case.
+enum class Identification { Iwad, IwadOrPwad, AnyCase };
+
+bool identificationFits(const wad::Identification& id, Identification rule) {
+    auto same = [&](const wad::Identification& want, bool anyCase) {
+        return std::equal(want.begin(), want.end(), id.begin(), [&](std::uint8_t w, std::uint8_t g) {
+            return w == (anyCase && g >= 'a' && g <= 'z' ? g - 'a' + 'A' : g);
+        });
+    };
+    switch (rule) {
+        case Identification::Iwad: return same(wad::kIwad, false);
+        case Identification::IwadOrPwad: return same(wad::kIwad, false) || same(wad::kPwad, false);
+        case Identification::AnyCase: return same(wad::kIwad, true) || same(wad::kPwad, true);
+    }
+    return false;
 }
 
 std::optional<WadView> readWadAt(std::span<const std::uint8_t> file, std::uint64_t base, ByteOrder order,
-                                 bool iwadOnly) {
+                                 Identification rule) {
     if (!common::fits(file.size(), base, wad::kHeaderSize)) return std::nullopt;
     const auto whole = file.subspan(static_cast<std::size_t>(base));
     const common::ByteReader in(whole, order);
     const auto header = wad::readHeader(in, 0);
     if (!header) return std::nullopt;
-    if (iwadOnly ? header->identification != wad::kIwad : !isWadIdentification(header->identification))
-        return std::nullopt;
+    if (!identificationFits(header->identification, rule)) return std::nullopt;
     if (header->lumpCount < 0 || header->directoryOffset < static_cast<std::int32_t>(wad::kHeaderSize))
         return std::nullopt;
     const auto start = static_cast<std::size_t>(header->directoryOffset);
@@ -175,29 +190,24 @@ std::string_view kindWord(FileKind kind) {
     return "unknown";
 }
 
-FileFacts identifyFile(std::span<const std::uint8_t> file) {
-    if (auto rom = n64RomFacts(file)) {
-        FileFacts facts;
-        facts.kind = FileKind::Nintendo64Rom;
-        facts.build = rom->build;
-        facts.byteOrder = rom->byteOrder;
-        if (rom->iwad) {
-            facts.wadOffset = rom->wadOffset;
-            facts.wadLength = rom->wadLength;
-            if (auto inner = readWadAt(*rom->iwad, 0, ByteOrder::Little, false)) facts.wad = summarize(*inner);
-        }
-        return facts;
-    }
-    if (auto view = readWadAt(file, traitsOf(Mode::Jaguar).baseOffset, ByteOrder::Big, true))
+std::optional<WadSummary> summarizeWad(std::span<const std::uint8_t> wadBytes) {
+    const auto view = readWadAt(wadBytes, 0, ByteOrder::Little, Identification::AnyCase);
+    if (!view) return std::nullopt;
+    return summarize(*view);
+}
+
+FileFacts identifyFile(const std::string& path, std::span<const std::uint8_t> file) {
+    if (n64::romOrderOf(file.first(std::min<std::size_t>(file.size(), 4)))) return n64RomFacts(path);
+    if (auto view = readWadAt(file, traitsOf(Mode::Jaguar).baseOffset, ByteOrder::Big, Identification::Iwad))
         return romFacts(FileKind::JaguarRom, *view);
-    if (auto view = readWadAt(file, traitsOf(Mode::Gba).baseOffset, ByteOrder::Big, true))
+    if (auto view = readWadAt(file, traitsOf(Mode::Gba).baseOffset, ByteOrder::Big, Identification::Iwad))
         return romFacts(FileKind::GbaRom, *view);
 
     FileFacts facts;
-    if (auto view = readWadAt(file, 0, ByteOrder::Little, false)) {
+    if (auto view = readWadAt(file, 0, ByteOrder::Little, Identification::IwadOrPwad)) {
         facts.kind = littleEndianKind(*view);
         facts.wad = summarize(*view);
-    } else if ((view = readWadAt(file, 0, ByteOrder::Big, false))) {
+    } else if ((view = readWadAt(file, 0, ByteOrder::Big, Identification::IwadOrPwad))) {
         facts.kind = bigEndianKind(*view);
         facts.bigEndianGbaWad = facts.kind == FileKind::GbaWad;
         facts.wad = summarize(*view);

@@ -71,7 +71,12 @@ struct FileFacts {
     bool bigEndianGbaWad = false;
 };
 
-FileFacts identifyFile(std::span<const std::uint8_t> file);
+// The facts of the file at `path`, whose bytes are `file`.
+FileFacts identifyFile(const std::string& path, std::span<const std::uint8_t> file);
+
+// Lump count, compressed lumps and levels of a bare little-endian WAD (of any
+// identification's case); nothing when its directory is not well formed.
+std::optional<WadSummary> summarizeWad(std::span<const std::uint8_t> wadBytes);
 
 // The command line that opens the file: Tarvel's in the mode for its kind,
 // ROSTEK's for a little-endian GBA IWAD; nothing for a PC WAD or an unknown

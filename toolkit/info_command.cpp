@@ -11,7 +11,7 @@ namespace toolkit {
 int printFileInfo(const std::string& path, std::ostream& out) {
     const auto file = common::readFile(path);
     if (!file) throw common::ToolError(common::format(msg::kCannotRead, path.c_str()));
-    const FileFacts facts = identifyFile(*file);
+    const FileFacts facts = identifyFile(path, *file);
 
     out << "file: " << path << '\n';
     out << "kind: " << kindWord(facts.kind) << '\n';

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/n64_cartridge.hpp"
 #include "support/program_runner.hpp"
 #include "support/wad_builder.hpp"
 
@@ -130,4 +131,28 @@ TEST(FileInfoTest, AFileThatCannotBeReadIsOneLineAndStatusOne) {
         EXPECT_EQ(result.status, 1);
     }
     EXPECT_TRUE(dir.files().empty());
+}
+
+TEST(FileInfoTest, ANintendo64RomImageInEachDumpOrderShowsItsBuildAndIwad) {
+    fixture::TempDir dir;
+    fixture::Bytes image = fixture::n64Cartridge({"Doom64", 'P', 0, 0});
+    const fixture::Bytes iwad = fixture::n64Iwad(0x5D6CDC);
+    fixture::placeAt(image, 0x63F60, iwad);
+    const struct {
+        const char* order;
+        const char* words;
+    } orders[] = {{"z64", "z64 (big-endian)"}, {"v64", "v64 (16-bit byte-swapped)"}, {"n64", "n64 (32-bit little-endian)"}};
+    for (const auto& o : orders) {
+        const std::string name = std::string("doom64.") + o.order;
+        fixture::writeBytes(dir / name, fixture::inDumpOrder(image, o.order));
+        const std::string out = info(dir, name);
+        EXPECT_TRUE(out.starts_with("file: " + name + "\nkind: nintendo64-rom\nbuild: Europe\nbyte order: " + o.words +
+                                    "\nwad offset: 409440\nwad length: 6122716\nlumps: 4\ncompressed: 1\nmaps:\n"))
+            << out;
+        EXPECT_TRUE(out.ends_with("use: Tarvel -doom64rom " + name + "\n")) << out;
+    }
+    // The mark alone: an image in which no IWAD is found.
+    fixture::writeBytes(dir / "blank.z64", fixture::n64Cartridge({"Other", 'E', 0, 0}, 1 << 20));
+    EXPECT_EQ(info(dir, "blank.z64"), "file: blank.z64\nkind: nintendo64-rom\nbuild: unknown\nbyte order: z64 (big-endian)\n"
+                                      "wad offset: not found\nwad length: not found\nuse: Tarvel -doom64rom blank.z64\n");
 }
