@@ -72,6 +72,56 @@ TEST(PictureExport, ALumpTheLoaderCannotGiveIsListedAndTheExportGoesOn) {
     EXPECT_EQ(pictures_test::fileNames(result), std::vector<std::string>{"0004_FLAT3.png"});
 }
 
+// Every cut and every overwritten byte of a picture's lumps still gives
+// exactly one outcome, a PNG or a reason (run under the sanitizers too).
+TEST(PictureExport, DamagedPictureLumpsGiveAPictureOrAReasonNeverACrash) {
+    const Picture sprite{9, 6, {}};
+    Picture drawn = sprite;
+    for (int k = 0; k < 54; ++k) drawn.rows.push_back(static_cast<std::uint8_t>(k % 5 == 0 ? 255 : k % 16));
+    const fixture::LumpPair jaguarPair = fixture::jaguarSpritePair(drawn, 255);
+    std::vector<std::uint16_t> colours(256, fixture::rgba5551(1, 2, 3, true));
+
+    struct Case {
+        toolkit::Mode edition;
+        ByteOrder order;
+        std::vector<std::pair<std::string, Bytes>> lumps;  // in S_START..S_END or T_START..T_END
+        const char* start;
+        const char* end;
+    };
+    const Case cases[] = {
+        {toolkit::Mode::Jaguar, ByteOrder::Big, {{"TROOA1", jaguarPair.header}, {".", jaguarPair.pixels}}, "S_START", "S_END"},
+        {toolkit::Mode::PlayStation, ByteOrder::Little, {{"TROOA1", fixture::psxImage(drawn)}}, "S_START", "S_END"},
+        {toolkit::Mode::Nintendo64, ByteOrder::Little, {{"TROOA1", fixture::n64Sprite({drawn, true, 3, colours, std::nullopt})}}, "S_START", "S_END"},
+        {toolkit::Mode::Nintendo64, ByteOrder::Little, {{"TROOA1", fixture::n64Sprite({drawn, false, 2, colours, std::nullopt})}}, "S_START", "S_END"},
+        {toolkit::Mode::Nintendo64, ByteOrder::Little, {{"WALL", fixture::n64Texture({16, 4, Bytes(64, 3)}, 4, 2, {colours})}}, "T_START", "T_END"},
+        {toolkit::Mode::Gba, ByteOrder::Big, {{"TROOA1", jaguarPair.header}, {"TROODATA", jaguarPair.pixels}}, "S_START", "S_END"},
+    };
+    const auto outcomes = [](const Case& c, std::size_t damaged, const Bytes& bytes) {
+        WadBuilder wad(c.order);
+        wad.lump("PLAYPAL", c.edition == toolkit::Mode::PlayStation ? Bytes(512, 7) : greyPlaypal()).marker(c.start);
+        for (std::size_t k = 0; k < c.lumps.size(); ++k) wad.lump(c.lumps[k].first, k == damaged ? bytes : c.lumps[k].second);
+        wad.marker(c.end);
+        const auto result = pictures_test::exportOf(c.edition, wad.build());
+        for (const auto& failure : result.failures) EXPECT_NE(failure.why, "");
+        return result.pictures.size() + result.failures.size();
+    };
+    for (const Case& c : cases) {
+        for (std::size_t damaged = 0; damaged < c.lumps.size(); ++damaged) {
+            const Bytes& lump = c.lumps[damaged].second;
+            SCOPED_TRACE(c.lumps[damaged].first);
+            for (std::size_t cut = 1; cut < lump.size(); ++cut)  // an empty lump is a marker
+                ASSERT_EQ(outcomes(c, damaged, Bytes(lump.begin(), lump.begin() + static_cast<std::ptrdiff_t>(cut))), 1u)
+                    << "cut at " << cut;
+            for (std::size_t at = 0; at < lump.size(); ++at)
+                for (std::uint8_t value : {std::uint8_t{0x00}, std::uint8_t{0x80}, std::uint8_t{0xFF}}) {
+                    Bytes changed = lump;
+                    changed[at] = value;
+                    ASSERT_EQ(outcomes(c, damaged, changed), 1u) << "byte " << at << " set to " << int{value};
+                }
+        }
+    }
+}
+
 // ImageMagick, a program of its own, reads every PNG of an export with the
 // size we wrote, and its pixels equal what libpng reads back.
 TEST(PictureExport, ImageMagickReadsEveryExportedPng) {
