@@ -14,9 +14,9 @@
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
 #include "toolkit/command_output.hpp"
-#include "toolkit/export_names.hpp"
 #include "toolkit/map_convert.hpp"
 #include "toolkit/messages.hpp"
+#include "toolkit/pictures/picture_export.hpp"
 
 namespace toolkit {
 
@@ -109,7 +109,7 @@ void exportLumps(Export& job) {
     job.context.out << common::format(msg::kExportingLumps, count, (job.folder / "lumps").string().c_str());
     for (int i = 0; i < count; ++i) {
         LumpRecord& record = job.records[static_cast<std::size_t>(i)];
-        record.stem = exportStem(i, directory.rawName(i));
+        record.stem = pictures::lumpFileStem(i, directory.rawName(i));
         record.storedSize = stored[static_cast<std::size_t>(i)];
         record.expandedSize = directory.size(i);
         record.codec = codecWord(directory, i);
@@ -127,6 +127,38 @@ void exportLumps(Export& job) {
         if (showProgress) job.context.out << common::format(msg::kLumpProgress, i + 1, count) << std::flush;
     }
     if (showProgress) job.context.out << '\n';
+}
+
+// Writes each picture as it is drawn and keeps what the index needs.
+class PictureFiles : public pictures::PictureSink {
+public:
+    explicit PictureFiles(Export& job) : job_(job) {}
+
+    void exported(pictures::ExportedPicture picture) override {
+        const std::string file = "pictures/" + picture.fileName;
+        writeFile(job_, file, picture.png);
+        job_.records[static_cast<std::size_t>(picture.index)].files.push_back(file);
+    }
+    void failed(pictures::FailedPicture failure) override {
+        job_.failures.push_back({"picture", job_.records[static_cast<std::size_t>(failure.index)].stem, failure.why});
+    }
+    void note(std::string text) override { job_.notes.push_back(std::move(text)); }
+
+private:
+    Export& job_;
+};
+
+void exportPictures(Export& job) {
+    job.context.out << common::format(msg::kExportingPictures, (job.folder / "pictures").string().c_str());
+    // Pictures are drawn from the lumps as exported; one that could not be
+    // expanded is already listed, and is named as the reason.
+    const pictures::LumpLoader load = [&job](int index) -> pictures::LumpBytes {
+        const auto& data = job.expanded[static_cast<std::size_t>(index)];
+        if (data) return *data;
+        return pictures::Failure{"its lump " + job.records[static_cast<std::size_t>(index)].stem + " could not be expanded"};
+    };
+    PictureFiles files(job);
+    pictures::renderPictures(job.context.mode, job.context.directory, load, files);
 }
 
 // Level markers by name, each once, as -dumpmap finds them (the last entry
@@ -165,7 +197,7 @@ void exportMaps(Export& job) {
             writeFile(job, file, pwad);
             record.files.push_back(file);
         } catch (const ToolError& error) {
-            job.failures.push_back({"map", name, reasonOf(error)});
+            job.failures.push_back({"map", record.stem, reasonOf(error)});
         }
     }
 }
@@ -206,11 +238,14 @@ void exportAll(CommandContext& context) {
     job.expanded.resize(count);
 
     exportLumps(job);
+    exportPictures(job);
     exportMaps(job);
     writeIndex(job);
 
-    if (!job.failures.empty())
-        throw ToolError(common::format(msg::kExportFailures, static_cast<int>(job.failures.size()),
+    std::set<std::string> failedLumps;
+    for (const Failure& failure : job.failures) failedLumps.insert(failure.name);
+    if (!failedLumps.empty())
+        throw ToolError(common::format(msg::kExportFailures, static_cast<int>(failedLumps.size()),
                                        (job.folder / "index.txt").string().c_str()));
     context.out << msg::kDone;
 }

@@ -79,12 +79,12 @@ TEST(ExportAllTest, EveryLumpExpandedEveryLevelConvertedAndAnIndexOfBoth) {
         const auto result = fixture::runProgram(kTarvel, words, dir.path());
         EXPECT_EQ(result.out,
                   "Exporting " + std::to_string(edition.playStation ? 27 : 25) + " lumps to out/lumps\n"
-                  "Exporting maps to out/maps\nWriting out/index.txt\nDone\n");
+                  "Exporting pictures to out/pictures\nExporting maps to out/maps\nWriting out/index.txt\nDone\n");
         EXPECT_EQ(result.status, 0);
 
         EXPECT_EQ(fixture::readBytes(dir / "out/lumps/0000_PLAYPAL.lmp"), pattern(768, 7));
         EXPECT_EQ(fixture::readBytes(dir / "out/lumps/0001_COLORMAP.lmp"), pattern(300, 2));
-        EXPECT_EQ(fixture::readBytes(dir / "out/lumps/0002_T_START.lmp"), Bytes{});
+        EXPECT_EQ(fixture::readBytes(dir / "out/lumps/0002_t_start.lmp"), Bytes{});
         EXPECT_EQ(fixture::readBytes(dir / "out/lumps/0005_LINEDEFS.lmp"), pattern(52, 2));
 
         // Each level is what -dumpmap writes.
@@ -140,7 +140,7 @@ TEST(ExportAllTest, LumpNamesThatCouldSteerAFileAreWrittenEscaped) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir / "e/lumps")) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"0000_..%2FX.lmp", "0001_A%3AB%2A.lmp", "0002_50%25.lmp", "0003_%01Z.lmp"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"0000_..%2FX.lmp", "0001_A%3AB%2A.lmp", "0002_50%25.lmp", "0003_%01z.lmp"}));
 }
 
 TEST(ExportAllTest, AFolderThatCannotBeMadeIsOneLineAndNothingIsWritten) {
