@@ -149,7 +149,7 @@ int distanceClassOf(const Match& m) {
 
 // A three-byte copy from far away costs more bits than the three literals.
 bool worthCopying(const Match& m) {
-    return m.length > n64::kShortestCopy || (m.length == n64::kShortestCopy && distanceClassOf(m) <= 3);
+    return m.length > n64::kShortestCopy || (m.length == n64::kShortestCopy && distanceClassOf(m) <= 2);
 }
 
 void writeCopy(SymbolWriter& writer, const Match& m) {
