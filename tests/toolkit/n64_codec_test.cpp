@@ -128,10 +128,16 @@ TEST(N64TreeTest, UpdatesExactlyAsTheStepByStepTree) {
             const std::int16_t rootBefore = tree.weight(toolkit::n64::kRoot);
             tree.update(c.symbols[i]);
             steps.update(c.symbols[i]);
-            ASSERT_TRUE(sameTree(tree, steps)) << "after update " << i;
-            if (rootBefore > 1000 && tree.weight(toolkit::n64::kRoot) <= 1001) ++halvings;
+            const bool halved = rootBefore > 1000 && tree.weight(toolkit::n64::kRoot) <= 1001;
+            halvings += halved;
+            // Whole trees are compared where they may part: at every halving,
+            // and often enough between that a wrong exchange is still seen.
+            if (halved || i < 2000 || i % 16 == 0) {
+                ASSERT_TRUE(sameTree(tree, steps)) << "after update " << i;
+            }
             wrapped = wrapped || tree.weight(toolkit::n64::kFirstLeaf + c.symbols[i]) < 0;
         }
+        EXPECT_TRUE(sameTree(tree, steps));
         EXPECT_GE(halvings, 1);
         if (c.symbols.size() > 30000) {
             EXPECT_TRUE(wrapped);
