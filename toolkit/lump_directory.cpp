@@ -10,6 +10,7 @@
 #include "common/tool_error.hpp"
 #include "toolkit/expand.hpp"
 #include "toolkit/messages.hpp"
+#include "toolkit/n64_codec.hpp"
 
 namespace toolkit {
 
@@ -71,6 +72,21 @@ void LumpDirectory::clearCompressedFlag(int i) {
 
 std::string LumpDirectory::displayName(int i) const { return common::displayName(rawName(i)); }
 
+void LumpDirectory::chooseCodecByFamily() {
+    byFamily_ = true;
+    textureFirst_ = findLump("T_START");
+    textureLast_ = findLump("T_END");
+}
+
+LumpCodec LumpDirectory::codec(int i) const {
+    if (!isCompressed(i)) return LumpCodec::None;
+    if (!byFamily_) return LumpCodec::Lzss;
+    const bool texture = textureFirst_ >= 0 && i >= textureFirst_ && i <= textureLast_;
+    const std::string name = displayName(i);
+    const bool level = name.starts_with("MAP") || name.starts_with("DEMO");
+    return texture || level ? LumpCodec::Nintendo64 : LumpCodec::Lzss;
+}
+
 int LumpDirectory::findLump(std::string_view name) const {
     return common::findLastFolded(name, entries_.size(), [this](std::size_t i) { return rawName(static_cast<int>(i)); });
 }
@@ -99,13 +115,16 @@ std::vector<std::uint8_t> LumpDirectory::loadStoredLump(int i) const {
 }
 
 std::vector<std::uint8_t> LumpDirectory::loadLump(int i) const {
-    if (!isCompressed(i)) return loadStoredLump(i);
+    const LumpCodec chosen = codec(i);
+    if (chosen == LumpCodec::None) return loadStoredLump(i);
     // The stream's own length is stored nowhere: it may run to the end of the file.
     const auto stream = bytesFrom(i);
     const auto expected = static_cast<std::uint64_t>(size(i));
-    if (!plausibleExpandedSize(expected, stream.size())) damaged(i);
+    const bool second = chosen == LumpCodec::Nintendo64;
+    if (!(second ? plausibleN64ExpandedSize : plausibleExpandedSize)(expected, stream.size())) damaged(i);
     std::vector<std::uint8_t> out(static_cast<std::size_t>(expected));
-    if (expand(stream, out).status != ExpandStatus::Ended) damaged(i);
+    const ExpandResult result = second ? expandN64(stream, out) : expand(stream, out);
+    if (result.status != ExpandStatus::Ended) damaged(i);
     return out;
 }
 

@@ -16,6 +16,13 @@
 
 namespace toolkit {
 
+// How a lump's stored bytes become its contents.
+enum class LumpCodec {
+    None,        // stored as they are
+    Lzss,        // the consoles' LZSS stream (toolkit/expand.hpp)
+    Nintendo64,  // the Nintendo 64 second codec (toolkit/n64_codec.hpp)
+};
+
 class LumpDirectory {
 public:
     using RawEntry = std::array<std::uint8_t, common::wad::kEntrySize>;
@@ -43,6 +50,14 @@ public:
     void clearCompressedFlag(int i);
     std::string displayName(int i) const;
 
+    // Nintendo 64 WADs: from now on flagged lumps from T_START to T_END and
+    // those whose names begin with MAP or DEMO use the second codec. The
+    // texture range is looked up once, here.
+    void chooseCodecByFamily();
+    // The codec entry i is expanded with: none when it is not flagged, else
+    // the LZSS codec unless its family chooses the second codec.
+    LumpCodec codec(int i) const;
+
     // Upper-cased key, exact compare, last match wins; -1 when none.
     int findLump(std::string_view name) const;
 
@@ -50,7 +65,7 @@ public:
     // when the file ends first. Throws ToolError when the position or size is
     // negative or the position lies past the end of the file.
     std::span<const std::uint8_t> storedBytes(int i) const;
-    // The lump's contents: its size bytes, expanded when it is flagged.
+    // The lump's contents: its size bytes, expanded with its codec.
     // Throws ToolError naming the lump when it is damaged.
     std::vector<std::uint8_t> loadLump(int i) const;
     // The lump's contents as stored without expansion (its size bytes);
@@ -73,6 +88,9 @@ private:
     std::array<std::uint8_t, common::wad::kHeaderSize> header_{};
     std::int32_t directoryOffset_ = 0;
     std::vector<RawEntry> entries_;
+    bool byFamily_ = false;
+    int textureFirst_ = -1;  // the T_START to T_END range, both included
+    int textureLast_ = -1;
 };
 
 }  // namespace toolkit

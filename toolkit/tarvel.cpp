@@ -43,6 +43,7 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out) {
     }
     const std::string& inputPath = args[traits.inputWord];
     LumpDirectory directory = LumpDirectory::open(inputPath, traits.order, traits.baseOffset);
+    if (mode == Mode::Nintendo64) directory.chooseCodecByFamily();
 
     if (args.size() <= traits.commandWord) return 0;
     const std::string& word = args[traits.commandWord];

@@ -6,6 +6,7 @@
 #include "support/wad_builder.hpp"
 #include "toolkit/lump_directory.hpp"
 #include "toolkit/modes.hpp"
+#include "toolkit/n64_codec.hpp"
 
 using common::ByteOrder;
 using fixture::Bytes;
@@ -127,4 +128,74 @@ TEST(LumpDirectoryTest, ReportsDamagedLumpsByName) {
     for (const char* name : {"\xC6ORGED", "\xC2ROKEN"}) EXPECT_THROW(dir.loadLump(dir.findLump(name)), common::ToolError);
     // A plain read that runs into the end of the file is short, not an error.
     EXPECT_EQ(dir.storedBytes(dir.findLump("PASTEND")).size(), file.size() - 12);
+}
+
+TEST(LumpDirectoryTest, NintendoModeChoosesTheCodecByLumpFamily) {
+    using toolkit::LumpCodec;
+    const Bytes texture(2000, 7);
+    const Bytes sprite = fixture::bytesOf("sprite sprite sprite");
+    const struct {
+        const char* name;
+        bool flagged;
+        LumpCodec byFamily;
+    } lumps[] = {
+        {"PLAYPAL", false, LumpCodec::None},   {"S_START", false, LumpCodec::None},
+        {"TROOA1", true, LumpCodec::Lzss},     {"S_END", false, LumpCodec::None},
+        {"T_START", false, LumpCodec::None},   {"CASFL98", true, LumpCodec::Nintendo64},
+        {"PLAINTX", false, LumpCodec::None},   {"T_END", false, LumpCodec::None},
+        {"SFONT", true, LumpCodec::Lzss},      {"MAP01", true, LumpCodec::Nintendo64},
+        {"map02", true, LumpCodec::Nintendo64}, {"DEMO1LMP", true, LumpCodec::Nintendo64},
+        {"MAP33", false, LumpCodec::None},     {"AMAP", true, LumpCodec::Lzss},
+    };
+    WadBuilder b(ByteOrder::Little);
+    for (const auto& l : lumps) {
+        if (!l.flagged) b.lump(l.name, texture);
+        else if (l.byFamily == LumpCodec::Lzss) b.compressedLump(l.name, sprite);
+        else b.compressedStream(l.name, toolkit::compressN64(texture), static_cast<std::int32_t>(texture.size()));
+    }
+    const Bytes file = b.build();
+
+    auto dir = openAs(Mode::Nintendo64, file);
+    dir.chooseCodecByFamily();
+    for (int i = 0; i < dir.lumpCount(); ++i) {
+        SCOPED_TRACE(lumps[i].name);
+        EXPECT_EQ(dir.codec(i), lumps[i].byFamily);
+        EXPECT_EQ(dir.loadLump(i), lumps[i].byFamily == LumpCodec::Lzss ? sprite : texture);
+    }
+    // Flags cleared on the first entries (as the listings do) leave the
+    // choice for the rest as it was.
+    for (int i = 0; i <= 5; ++i) dir.clearCompressedFlag(i);
+    EXPECT_EQ(dir.codec(5), LumpCodec::None);
+    EXPECT_EQ(dir.codec(8), LumpCodec::Lzss);
+    EXPECT_EQ(dir.codec(9), LumpCodec::Nintendo64);
+
+    // Without the family rule (every other mode) flagged means LZSS.
+    const auto plain = openAs(Mode::Nintendo64, file);
+    for (int i = 0; i < plain.lumpCount(); ++i)
+        EXPECT_EQ(plain.codec(i), lumps[i].flagged ? LumpCodec::Lzss : LumpCodec::None) << lumps[i].name;
+
+    // No T_END: no texture range.
+    auto open = openAs(Mode::Nintendo64,
+                       WadBuilder(ByteOrder::Little).marker("T_START").compressedLump("CASFL98", sprite).build());
+    open.chooseCodecByFamily();
+    EXPECT_EQ(open.codec(1), LumpCodec::Lzss);
+}
+
+TEST(LumpDirectoryTest, SecondCodecLumpsAreDamagedByTheirOwnBound) {
+    // The empty stream (BA 80) and a size no 2-byte stream can reach.
+    auto dir = openAs(Mode::Nintendo64, WadBuilder(ByteOrder::Little)
+                                            .compressedStream("MAP01", {0xBA, 0x80}, 0)
+                                            .compressedStream("MAP02", {0xBA, 0x80}, 0x7FFFFFFF)
+                                            .compressedStream("MAP03", {0xBB, 0x00}, 16)
+                                            .build());
+    dir.chooseCodecByFamily();
+    EXPECT_EQ(dir.loadLump(0), Bytes());
+    for (int i : {1, 2}) {
+        try {
+            dir.loadLump(i);
+            ADD_FAILURE() << "no error";
+        } catch (const common::ToolError& e) {
+            EXPECT_EQ(std::string(e.what()), "Error: Lump MAP0" + std::to_string(i + 1) + " is damaged\n");
+        }
+    }
 }

@@ -7,6 +7,7 @@
 #include "support/lzss_compressor.hpp"
 #include "support/program_runner.hpp"
 #include "support/wad_builder.hpp"
+#include "toolkit/n64_codec.hpp"
 #include "toolkit/tarvel.hpp"
 
 using common::ByteOrder;
@@ -121,6 +122,96 @@ TEST(DumpLumpTest, ErrorsLeaveNoFile) {
     std::ostringstream out;
     EXPECT_EQ(toolkit::run({"Tarvel", "-psxwadformat", dir / "in.wad", "-dumplump", "playpal"}, out), 0);
     EXPECT_EQ(fixture::readBytes(dir / "PLAYPAL.lmp"), Bytes(4, 1));
+}
+
+// A DOOM64.WAD as taken from the cartridge: a sprite and the graphics after
+// T_END in the LZSS codec, textures, flats, levels and demos in the second.
+TEST(DumpLumpTest, NintendoLumpsExpandWithTheirFamilysCodec) {
+    const Bytes sprite = counting(1500);
+    const Bytes texture = counting(2056, 1);
+    Bytes flat(4096 + 40, 0x11);
+    for (std::size_t i = 0; i < flat.size(); i += 9) flat[i] = static_cast<std::uint8_t>(i / 64);
+    const Bytes level = WadBuilder(ByteOrder::Little)
+                            .lump("THINGS", counting(14 * 30))
+                            .lump("LINEDEFS", Bytes(16 * 50, 3))
+                            .lump("VERTEXES", counting(8 * 40, 5))
+                            .lump("LIGHTS", Bytes(6 * 4, 0xFF))
+                            .build();
+    const Bytes demo = counting(3000, 9);
+    const Bytes font = counting(700, 2);
+    const auto second = [](const Bytes& data) { return toolkit::compressN64(data); };
+    const auto size = [](const Bytes& data) { return static_cast<std::int32_t>(data.size()); };
+
+    WadBuilder n64(ByteOrder::Little);
+    n64.marker("S_START")
+        .compressedLump("TROOA1", sprite)
+        .marker("S_END")
+        .marker("T_START")
+        .compressedStream("BRICK01", second(texture), size(texture))
+        .compressedStream("FLOOR1", second(flat), size(flat))
+        .marker("T_END")
+        .compressedLump("SFONT", font)
+        .compressedStream("MAP01", second(level), size(level))
+        .compressedStream("DEMO1LMP", second(demo), size(demo))
+        .compressedStream("MAP02", second(level), size(level) + 1);  // the stream ends one byte early
+
+    // The PC re-release's layout: the same names stored plain.
+    WadBuilder pc(ByteOrder::Little);
+    pc.marker("S_START").lump("TROOA1", sprite).marker("S_END").marker("T_START").lump("BRICK01", texture);
+    pc.lump("FLOOR1", flat).marker("T_END").lump("SFONT", font).lump("MAP01", level).lump("DEMO1LMP", demo);
+
+    const struct {
+        const char* what;
+        Bytes wad;
+    } wads[] = {{"cartridge layout", n64.build()}, {"PC layout", pc.build()}};
+    const struct {
+        const char* name;
+        Bytes contents;
+    } lumps[] = {{"TROOA1", sprite}, {"BRICK01", texture}, {"FLOOR1", flat}, {"SFONT", font},
+                 {"MAP01", level},   {"DEMO1LMP", demo}};
+    for (const auto& wad : wads) {
+        SCOPED_TRACE(wad.what);
+        for (const auto& lump : lumps) {
+            SCOPED_TRACE(lump.name);
+            fixture::TempDir dir;
+            fixture::writeBytes(dir / "DOOM64.WAD", wad.wad);
+            const auto result =
+                fixture::runProgram(kTarvel, {"-n64wadformat", "./DOOM64.WAD", "-dumplump", lump.name}, dir.path());
+            EXPECT_EQ(result.out, "");
+            EXPECT_EQ(result.status, 0);
+            EXPECT_EQ(fixture::readBytes(dir / (std::string(lump.name) + ".lmp")), lump.contents);
+        }
+    }
+
+    fixture::TempDir dir;
+    fixture::writeBytes(dir / "DOOM64.WAD", wads[0].wad);
+    const auto early = fixture::runProgram(kTarvel, {"-n64wadformat", "./DOOM64.WAD", "-dumplump", "MAP02"}, dir.path());
+    EXPECT_EQ(early.status, 0);
+    Bytes padded = level;
+    padded.push_back(0);
+    EXPECT_EQ(fixture::readBytes(dir / "MAP02.lmp"), padded);
+}
+
+TEST(DumpLumpTest, DamagedSecondCodecLumpsLeaveNoFile) {
+    fixture::TempDir dir;
+    const Bytes level = counting(5000);
+    Bytes cut = toolkit::compressN64(level);
+    cut.resize(cut.size() / 2);
+    // The cut stream reads on into the directory's bytes and finds no end there.
+    WadBuilder wad(ByteOrder::Little);
+    wad.marker("T_START")
+        .compressedStream("WALL", {0xBB, 0x00}, 64)  // a copy before any output
+        .marker("T_END")
+        .compressedStream("MAP01", toolkit::compressN64(level), 4000)  // longer than its size
+        .compressedStream("DEMO2", cut, 5000);
+    fixture::writeBytes(dir / "DOOM64.WAD", wad.build());
+    for (const char* name : {"WALL", "MAP01", "DEMO2"}) {
+        SCOPED_TRACE(name);
+        const auto result = fixture::runProgram(kTarvel, {"-n64wadformat", "./DOOM64.WAD", "-dumplump", name}, dir.path());
+        EXPECT_EQ(result.out, std::string("Error: Lump ") + name + " is damaged\n");
+        EXPECT_EQ(result.status, 1);
+    }
+    EXPECT_EQ(dir.files(), std::vector<std::string>{"DOOM64.WAD"});
 }
 
 TEST(TestLumpTest, ExpandsALooseStreamToTheGivenSize) {
