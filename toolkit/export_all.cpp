@@ -70,7 +70,14 @@ void writeFile(Export& job, const std::string& relative, std::span<const std::ui
     writeOutput((job.folder / relative).string(), bytes);
 }
 
-const char* codecWord(const LumpDirectory& directory, int i) { return directory.isCompressed(i) ? "lzss" : "none"; }
+const char* codecWord(LumpCodec codec) {
+    switch (codec) {
+        case LumpCodec::Lzss: return "lzss";
+        case LumpCodec::Nintendo64: return "n64";
+        case LumpCodec::None: break;
+    }
+    return "none";
+}
 
 // A compressed lump's stream is stored up to the next lump that starts after
 // it, or the directory; a plain one takes its size.
@@ -112,7 +119,7 @@ void exportLumps(Export& job) {
         record.stem = pictures::lumpFileStem(i, directory.rawName(i));
         record.storedSize = stored[static_cast<std::size_t>(i)];
         record.expandedSize = directory.size(i);
-        record.codec = codecWord(directory, i);
+        record.codec = codecWord(directory.codec(i));
         auto& data = job.expanded[static_cast<std::size_t>(i)];
         try {
             data = directory.loadLump(i);

@@ -18,6 +18,7 @@
 #include "support/pc_patch_reader.hpp"
 #include "support/program_runner.hpp"
 #include "support/wad_builder.hpp"
+#include "toolkit/n64_codec.hpp"
 
 using common::ByteOrder;
 using fixture::Bytes;
@@ -68,6 +69,7 @@ struct EditionCase {
     std::vector<std::string> modeWords;
     Bytes wad;
     std::string mapFile;
+    std::vector<std::string> mapWords;  // the command that writes mapFile beside the WAD
     std::map<std::string, common::RgbaImage> pictures;  // file name -> pixels
 };
 
@@ -85,7 +87,7 @@ EditionCase jaguar() {
     wad.marker("F_START").compressedLump("FLAT1", flat.rows).marker("F_END");
     wad.marker("T_START").compressedLump("WALL1", fixture::textureLump(wall)).marker("T_END");
     addLevel(wad, false);
-    return {"jaguar", {}, wad.buildAt(262144), "MAP01.wad",
+    return {"jaguar", {}, wad.buildAt(262144), "MAP01.wad", {"-dumpmap", "1"},
             {{"0002_TITLE.png", pictures_test::expected(title, rgbColour)},
              {"0004_TROOA1.png", pictures_test::expected(kSprite, spriteColour)},
              {"0008_FLAT1.png", pictures_test::expected(flat, rgbColour)},
@@ -103,7 +105,7 @@ EditionCase gba() {
     wad.lump("TROOA1", pair.spriteLump).lump("TROODATA", pair.dataLump).marker("S_END");
     addLevel(wad, false);
     auto gbaColour = [](std::uint8_t i) { return i == gbasprites::kTransparent ? Rgba{0, 0, 0, 0} : rgbColour(i); };
-    return {"gba", {"-gbawadformat"}, wad.buildAt(606908), "MAP01.wad",
+    return {"gba", {"-gbawadformat"}, wad.buildAt(606908), "MAP01.wad", {"-dumpmap", "1"},
             {{"0002_TROOA1.png", pictures_test::expected(sprite, gbaColour)}}};
 }
 
@@ -128,11 +130,46 @@ EditionCase playStation() {
         .marker("T_START").compressedLump("WALL1", fixture::psxImage(wall)).marker("T_END")
         .marker("F_START").lump("FLAT1", fixture::psxImage(flat)).marker("F_END");
     addLevel(wad, true);
-    return {"playstation", {"-psxwadformat"}, wad.build(), "PSXMAP01.wad",
+    return {"playstation", {"-psxwadformat"}, wad.build(), "PSXMAP01.wad", {"-dumpmap", "1"},
             {{"0001_STATUS.png", pictures_test::expected(status, colourOf(16, false))},
              {"0003_TROOA1.png", pictures_test::expected(sprite, colourOf(0, true))},
              {"0006_WALL1.png", pictures_test::expected(wall, colourOf(0, false))},
              {"0009_FLAT1.png", pictures_test::expected(flat, colourOf(0, false))}}};
+}
+
+// Nintendo 64: a sprite stored with the LZSS codec, a texture of two
+// palettes and a level and a demo stored with the second codec, a graphic
+// after T_END; colours RGBA5551 of each picture's own.
+EditionCase nintendo64() {
+    auto palette = [](int seed, int colours) {
+        std::vector<std::uint16_t> result;
+        for (int i = 0; i < colours; ++i)
+            result.push_back(fixture::rgba5551(static_cast<unsigned>(i & 31), static_cast<unsigned>(seed), 3, i != 5));
+        return result;
+    };
+    auto colourOf = [](int seed) {
+        return [=](std::uint8_t i) -> Rgba {
+            if (i == 5) return {0, 0, 0, 0};
+            return {static_cast<std::uint8_t>((i & 31) << 3), static_cast<std::uint8_t>(seed << 3), 3 << 3, 255};
+        };
+    };
+    auto second = [](WadBuilder& wad, const char* name, const Bytes& data) {
+        wad.compressedStream(name, toolkit::compressN64(data), static_cast<std::int32_t>(data.size()));
+    };
+    const Picture sprite = pattern(9, 6, 256), wall = pattern(16, 8, 16, 1), title = pattern(6, 3, 256, 2);
+    const Bytes level = WadBuilder(ByteOrder::Little).lump("THINGS", Bytes(28, 4)).lump("LIGHTS", Bytes(12, 9)).build();
+    WadBuilder wad(ByteOrder::Little);
+    wad.marker("S_START").compressedLump("TROOA1", fixture::n64Sprite({sprite, true, 2, palette(1, 256), std::nullopt}));
+    wad.marker("S_END").marker("T_START");
+    second(wad, "WALL1", fixture::n64Texture(wall, 4, 3, {palette(2, 16), palette(3, 16)}));
+    wad.marker("T_END").compressedLump("TITLE", fixture::n64Graphic(title, palette(4, 256)));
+    second(wad, "MAP01", level);
+    second(wad, "DEMO1LMP", Bytes(300, 7));
+    return {"nintendo64", {"-n64wadformat"}, wad.build(), "MAP01.wad", {"-dumplump", "MAP01"},
+            {{"0001_TROOA1.png", pictures_test::expected(sprite, colourOf(1))},
+             {"0004_WALL1.png", pictures_test::expected(wall, colourOf(2))},
+             {"0004_WALL1.1.png", pictures_test::expected(wall, colourOf(3))},
+             {"0006_TITLE.png", pictures_test::expected(title, colourOf(4))}}};
 }
 
 std::string readText(const std::filesystem::path& path) {
@@ -152,7 +189,7 @@ std::vector<std::string> filesIn(const std::filesystem::path& folder) {
 }  // namespace
 
 TEST(ExportEditionsTest, EachEditionsPicturesLumpsAndLevelComeOutWhole) {
-    for (const EditionCase& edition : {jaguar(), gba(), playStation()}) {
+    for (const EditionCase& edition : {jaguar(), gba(), playStation(), nintendo64()}) {
         SCOPED_TRACE(edition.name);
         fixture::TempDir dir;
         fixture::writeBytes(dir / "game.wad", edition.wad);
@@ -172,9 +209,11 @@ TEST(ExportEditionsTest, EachEditionsPicturesLumpsAndLevelComeOutWhole) {
 
         // Every lump, expanded, is what -dumplump writes; the level is -dumpmap's.
         auto dump = edition.modeWords;
-        dump.insert(dump.end(), {"./game.wad", "-dumpmap", "1"});
+        dump.push_back("./game.wad");
+        dump.insert(dump.end(), edition.mapWords.begin(), edition.mapWords.end());
         ASSERT_EQ(fixture::runProgram(kTarvel, dump, dir.path()).status, 0);
-        EXPECT_EQ(fixture::readBytes(dir / ("all/maps/" + edition.mapFile)), fixture::readBytes(dir / edition.mapFile));
+        const std::string written = edition.mapWords[0] == "-dumplump" ? "MAP01.lmp" : edition.mapFile;
+        EXPECT_EQ(fixture::readBytes(dir / ("all/maps/" + edition.mapFile)), fixture::readBytes(dir / written));
         const auto lumps = filesIn(dir.path() / "all/lumps");
         for (const std::string& file : lumps) {
             const std::string name = file.substr(5, file.size() - 9);
@@ -191,5 +230,10 @@ TEST(ExportEditionsTest, EachEditionsPicturesLumpsAndLevelComeOutWhole) {
         for (const auto& [name, pixels] : edition.pictures) EXPECT_NE(index.find("pictures/" + name), std::string::npos) << name;
         EXPECT_NE(index.find("maps/" + edition.mapFile), std::string::npos);
         EXPECT_EQ(index.find("failed"), std::string::npos) << index;
+        if (edition.modeWords == std::vector<std::string>{"-n64wadformat"}) {
+            EXPECT_NE(index.find("\tlzss\tlumps/0001_TROOA1.lmp pictures/0001_TROOA1.png\n"), std::string::npos) << index;
+            EXPECT_NE(index.find("\tn64\tlumps/0007_MAP01.lmp maps/MAP01.wad\n"), std::string::npos) << index;
+            EXPECT_NE(index.find("\t300\tn64\tlumps/0008_DEMO1LMP.lmp\n"), std::string::npos) << index;
+        }
     }
 }
