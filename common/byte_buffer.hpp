@@ -35,6 +35,10 @@ public:
         if (!has(pos, 2)) return std::nullopt;
         return load16(bytes_.data() + pos, order_);
     }
+    std::optional<std::int16_t> i16(std::size_t pos) const {
+        if (!has(pos, 2)) return std::nullopt;
+        return loadI16(bytes_.data() + pos, order_);
+    }
     std::optional<std::uint32_t> u32(std::size_t pos) const {
         if (!has(pos, 4)) return std::nullopt;
         return load32(bytes_.data() + pos, order_);
