@@ -13,7 +13,7 @@
 
 #include "common/byte_buffer.hpp"
 #include "common/file_io.hpp"
-#include "common/wad_format.hpp"
+#include "common/wad_directory.hpp"
 #include "support/lzss_compressor.hpp"
 #include "toolkit/expand.hpp"
 
@@ -39,13 +39,13 @@ std::vector<Bytes> freedoomLumps() {
         std::cerr << "freedoom2.wad not found at " << path << "\n";
         return {};
     }
-    const common::ByteReader reader(*file, common::ByteOrder::Little);
-    const auto header = common::wad::readHeader(reader, 0);
+    const auto read = common::wad::readDirectory(*file, common::ByteOrder::Little);
     std::vector<Bytes> lumps;
-    for (std::int32_t i = 0; header && i < header->lumpCount; ++i) {
-        const auto entry = common::wad::readEntry(reader, static_cast<std::size_t>(header->directoryOffset) + 16u * static_cast<std::size_t>(i));
-        if (!entry || entry->size <= 0) continue;
-        const auto data = reader.bytes(static_cast<std::size_t>(entry->position), static_cast<std::size_t>(entry->size));
+    if (!read.directory) return lumps;
+    const common::ByteReader reader(*file, common::ByteOrder::Little);
+    for (const auto& entry : read.directory->entries) {
+        if (entry.size <= 0 || entry.position < 0) continue;
+        const auto data = reader.bytes(static_cast<std::size_t>(entry.position), static_cast<std::size_t>(entry.size));
         if (data) lumps.emplace_back(data->begin(), data->end());
     }
     return lumps;

@@ -35,6 +35,10 @@ public:
         if (!has(pos, 2)) return std::nullopt;
         return load16(bytes_.data() + pos, order_);
     }
+    std::optional<std::int16_t> i16(std::size_t pos) const {
+        if (!has(pos, 2)) return std::nullopt;
+        return loadI16(bytes_.data() + pos, order_);
+    }
     std::optional<std::uint32_t> u32(std::size_t pos) const {
         if (!has(pos, 4)) return std::nullopt;
         return load32(bytes_.data() + pos, order_);
@@ -63,15 +67,17 @@ public:
     std::vector<std::uint8_t> take() { return std::move(bytes_); }
 
     void u8(std::uint8_t v) { bytes_.push_back(v); }
+    // Byte by byte: GCC 12 at -O3 takes a two- or four-byte insert for an
+    // overflow (a false -Wstringop-overflow) once it is inlined.
     void u16(std::uint16_t v) {
         std::uint8_t b[2];
         store16(b, v, order_);
-        bytes_.insert(bytes_.end(), b, b + 2);
+        for (std::uint8_t byte : b) bytes_.push_back(byte);
     }
     void u32(std::uint32_t v) {
         std::uint8_t b[4];
         store32(b, v, order_);
-        bytes_.insert(bytes_.end(), b, b + 4);
+        for (std::uint8_t byte : b) bytes_.push_back(byte);
     }
     void i32(std::int32_t v) { u32(static_cast<std::uint32_t>(v)); }
     void append(std::span<const std::uint8_t> data) { bytes_.insert(bytes_.end(), data.begin(), data.end()); }

@@ -34,12 +34,14 @@ struct Header {
     Identification identification{};
     std::int32_t lumpCount = 0;
     std::int32_t directoryOffset = 0;
+    bool operator==(const Header&) const = default;
 };
 
 struct Entry {
     std::int32_t position = 0;
     std::int32_t size = 0;
     Name name{};
+    bool operator==(const Entry&) const = default;
 };
 
 // Reads a header at pos; nothing when fewer than 12 bytes are there.

@@ -5,9 +5,12 @@
 #include <stdexcept>
 
 #include "common/file_io.hpp"
+#include "gbasprites/sprite_pair.hpp"
+#include "gbasprites/sprite_tables.hpp"
 #include "gbawad/gba_iwad.hpp"
 #include "gbawad/lump_list.hpp"
 #include "support/pc_patch_reader.hpp"
+#include "support/wad_builder.hpp"
 
 namespace demo {
 
@@ -89,8 +92,59 @@ std::string lower(std::string text) {
     return text;
 }
 
-Bytes romImage() {
-    Bytes rom(kSampleRomSize, 0xFF);
+// The sprite tables of a directory, as sprbuild -s derives them.
+class Tables final : public gbasprites::TableOutput {
+public:
+    Bytes sprdef, sprtable;
+    void inspecting(const gbasprites::Name&) override {}
+    void frame(const gbasprites::FrameRecord& frame) override { append(sprdef, gbasprites::encodeFrameRecord(frame)); }
+    void sprite(const gbasprites::SpriteTableRecord& sprite) override {
+        append(sprtable, gbasprites::encodeSpriteTableRecord(sprite));
+    }
+
+private:
+    template <class Record>
+    static void append(Bytes& to, const Record& record) {
+        to.insert(to.end(), record.begin(), record.end());
+    }
+};
+
+// The game's own ROM image: 0xFF throughout but for a title and, at byte
+// 606908, the game's big-endian WAD with the sprites as sprite pairs, the
+// level's ten lumps compressed, and each lump padded with 0xDD to 4 bytes.
+Bytes romImage(const std::vector<std::pair<std::string, Picture>>& sprites, const Bytes& palette,
+               const std::vector<std::pair<std::string, Bytes>>& level) {
+    std::vector<std::pair<std::string, Bytes>> pairs;
+    for (const auto& [name, pic] : sprites) {
+        const auto pair = gbasprites::encodeSpritePair({pic.width, pic.height, pic.x, pic.y}, pic.columns);
+        pairs.push_back({name, pair.spriteLump});
+        pairs.push_back({name.substr(0, 4) + "DATA", pair.dataLump});
+    }
+    // Sprite pairs start on an even entry, as in the game's WAD: SPRTABLE,
+    // SPRDEF, PLAYPAL and S_START come before them.
+    std::vector<gbasprites::Name> names;
+    for (const char* name : {"SPRTABLE", "SPRDEF", "PLAYPAL", "S_START"}) names.push_back(common::wad::nameFromText(name));
+    for (const auto& [name, data] : pairs) names.push_back(common::wad::nameFromText(name));
+    std::vector<gbasprites::SpriteName> list;
+    for (const char* name : kSpriteNames) list.push_back({std::uint8_t(name[0]), std::uint8_t(name[1]), std::uint8_t(name[2]), std::uint8_t(name[3])});
+    Tables tables;
+    gbasprites::deriveSpriteTables(names, list, tables);
+
+    fixture::WadBuilder wad(common::ByteOrder::Big);
+    wad.alignLumps(gbawad::kFillByte);
+    wad.lump("SPRTABLE", tables.sprtable).lump("SPRDEF", tables.sprdef).lump("PLAYPAL", palette).marker("S_START");
+    for (const auto& [name, data] : pairs) wad.lump(name, data);
+    wad.marker("S_END").compressedLump("COLORMAP", pattern(256 * 34, 2)).marker("T_START").marker("T_END");
+    // LEAFS stays plain: the ROM linker and the dumper find it by its plain name.
+    wad.marker("MAP01");
+    for (const auto& [name, data] : level) {
+        if (name == "LEAFS") wad.lump(name, data);
+        else wad.compressedLump(name, data);
+    }
+    wad.marker("F_START").lump("FLOOR0_1", pattern(4096, 3)).lump("FLOOR0_3", pattern(4096, 4)).marker("F_END");
+    wad.marker("ENDOFWAD");
+
+    Bytes rom = wad.buildAt(kGameWadOffset, kSampleRomSize);
     const std::string title = "SYNTHETIC GBA ROM IMAGE";
     std::copy(title.begin(), title.end(), rom.begin() + 0xA0);
     return rom;
@@ -105,9 +159,8 @@ GbaRebuildInputs writeGbaRebuildInputs(const fs::path& folder, const std::string
     fs::create_directories(folder / "raw");
     fs::create_directories(folder / "lumps");
 
-    write(folder / "doom.gba", romImage());
-
     std::ofstream list(folder / "sprites.txt");
+    std::vector<std::pair<std::string, Picture>> pictures;
     for (std::size_t i = 0; i < std::size(kSpriteLumps); ++i) {
         const std::string name = kSpriteLumps[i];
         std::optional<Picture> pic;
@@ -117,6 +170,7 @@ GbaRebuildInputs writeGbaRebuildInputs(const fs::path& folder, const std::string
         write(folder / sprite.file, pic->columns);
         list << sprite.file << ' ' << sprite.width << ' ' << sprite.height << ' ' << sprite.x << ' ' << sprite.y << '\n';
         inputs.sprites.push_back(sprite);
+        pictures.push_back({name, *pic});
     }
 
     Bytes spriteList;
@@ -133,7 +187,8 @@ GbaRebuildInputs writeGbaRebuildInputs(const fs::path& folder, const std::string
     };
     const std::string none;
     std::vector<std::string>& paths = inputs.listPaths;
-    paths = {"sprbuild/SPRTABLE.dat", "sprbuild/SPRDEF.lmp", lumpFile("PLAYPAL", pattern(768 * 14, 1)), lumpFile("S_START", {})};
+    const Bytes palette = source.lump("PLAYPAL").value_or(pattern(768 * 14, 1));
+    paths = {"sprbuild/SPRTABLE.dat", "sprbuild/SPRDEF.lmp", lumpFile("PLAYPAL", palette), lumpFile("S_START", {})};
     for (const RawSprite& sprite : inputs.sprites) {
         paths.push_back("sprbuild/" + sprite.lumpName + ".lmp");
         paths.push_back("sprbuild/" + sprite.lumpName + "_data.lmp");
@@ -149,6 +204,7 @@ GbaRebuildInputs writeGbaRebuildInputs(const fs::path& folder, const std::string
     write(folder / "lumps" / "MAP01.lmp", {});
     paths.push_back("lumps/MAP01.lmp");
     inputs.levelLumps.push_back("MAP01");
+    std::vector<std::pair<std::string, Bytes>> level;
     const int marker = source.wad ? source.wad->findFirst("MAP01") : -1;
     for (std::size_t k = 0; k < std::size(kLevel); ++k) {
         const std::string name = kLevel[k];
@@ -161,12 +217,15 @@ GbaRebuildInputs writeGbaRebuildInputs(const fs::path& folder, const std::string
         write(folder / "lumps" / (name + ".lmp"), data);
         paths.push_back("lumps/" + name + ".lmp");
         inputs.levelLumps.push_back(name);
+        level.push_back({name, data});
     }
-    write(folder / "lumps" / "LEAFS.lmp", pattern(301, 7));
+    level.push_back({"LEAFS", pattern(301, 7)});
+    write(folder / "lumps" / "LEAFS.lmp", level.back().second);
     paths.push_back("lumps/LEAFS.lmp");
     inputs.levelLumps.push_back("LEAFS");
 
     write(folder / "GBADOOM.lst", gbawad::encodeLumpList(paths));
+    write(folder / "doom.gba", romImage(pictures, palette, level));
     return inputs;
 }
 

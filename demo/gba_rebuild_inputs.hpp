@@ -1,7 +1,8 @@
 #pragma once
 // The inputs of the GBA rebuild stage of the main job: raw sprite images and
 // the sprite name list for sprbuild, loose lump files of a level, the lump
-// list file for BRASKOLT, and a synthetic 8 MiB GBA ROM image for VELMORAN.
+// list file for BRASKOLT, and a synthetic 8 MiB GBA ROM image of the game for
+// Tarvel and VELMORAN.
 // Sprites, palette and level come from Debian's freedoom2.wad when it is
 // there; otherwise stand-in pictures and level lumps are drawn in code.
 
@@ -31,9 +32,13 @@ struct GbaRebuildInputs {
 
 inline constexpr const char* kFreedoomWad = "/usr/share/games/doom/freedoom2.wad";
 inline constexpr std::size_t kSampleRomSize = 8 << 20;
+inline constexpr std::size_t kGameWadOffset = 606908;
 
 // Writes into `folder`:
-//   doom.gba          the ROM image: 0xFF throughout but for a title
+//   doom.gba          the game's ROM image: 0xFF throughout but for a title
+//                     and the game's big-endian WAD at byte 606908, which
+//                     holds the same sprites as sprite pairs and the level
+//                     compressed
 //   raw/*.raw         sprite pictures, 251 marking a transparent pixel
 //   sprites.txt       one line per picture: file width height x y
 //   SPRLIST.lmp       the sprite name list

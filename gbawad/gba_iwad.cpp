@@ -58,18 +58,12 @@ bool GbaIwad::nameIs(int i, std::string_view text) const {
 }
 
 IwadReadResult readGbaIwad(std::span<const std::uint8_t> file) {
-    const common::ByteReader reader(file, common::ByteOrder::Little);
-    const auto header = wad::readHeader(reader, 0);
-    if (!header) return {std::nullopt, IwadReadError::NoHeader};
-    if (header->lumpCount < 0 || header->directoryOffset < 0) return {std::nullopt, IwadReadError::DamagedDirectory};
-    const auto count = static_cast<std::uint64_t>(header->lumpCount);
-    const auto start = static_cast<std::uint64_t>(header->directoryOffset);
-    if (!common::fits(file.size(), start, count * wad::kEntrySize)) return {std::nullopt, IwadReadError::DamagedDirectory};
+    return gbaIwadOf(wad::readDirectory(file, common::ByteOrder::Little));
+}
 
-    GbaIwad iwad{*header, {}};
-    iwad.entries.reserve(count);
-    for (std::uint64_t i = 0; i < count; ++i) iwad.entries.push_back(*wad::readEntry(reader, start + i * wad::kEntrySize));
-    return {std::move(iwad), IwadReadError::None};
+IwadReadResult gbaIwadOf(wad::DirectoryRead read) {
+    if (!read.directory) return {std::nullopt, read.error};
+    return {GbaIwad{std::move(*read.directory)}, IwadReadError::None};
 }
 
 bool isWadIdentification(const wad::Identification& id) { return id == wad::kIwad || id == wad::kPwad; }

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/wad_directory.hpp"
 #include "common/wad_format.hpp"
 
 namespace gbawad {
@@ -65,10 +66,7 @@ private:
     std::uint64_t offset_ = common::wad::kHeaderSize;
 };
 
-struct GbaIwad {
-    common::wad::Header header;
-    std::vector<common::wad::Entry> entries;
-
+struct GbaIwad : common::wad::Directory {
     int lumpCount() const { return static_cast<int>(entries.size()); }
     // First entry whose name equals `name` (comparison stops at a zero byte); -1 if none.
     int findFirst(std::string_view name) const;
@@ -77,11 +75,7 @@ struct GbaIwad {
     bool nameIs(int i, std::string_view name) const;
 };
 
-enum class IwadReadError {
-    None,              // read: the directory is there
-    NoHeader,          // fewer than 12 bytes
-    DamagedDirectory,  // a negative count or offset, or a directory running past the end
-};
+using IwadReadError = common::wad::DirectoryError;
 
 struct IwadReadResult {
     std::optional<GbaIwad> iwad;
@@ -91,6 +85,8 @@ struct IwadReadResult {
 // Reads the header and directory of a little-endian WAD. The identification
 // is not judged here; see isWadIdentification.
 IwadReadResult readGbaIwad(std::span<const std::uint8_t> file);
+// The same from what the WAD reader gave (for a file not held in memory).
+IwadReadResult gbaIwadOf(common::wad::DirectoryRead read);
 
 // "IWAD" or "PWAD".
 bool isWadIdentification(const common::wad::Identification& id);

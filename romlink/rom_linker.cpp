@@ -33,8 +33,7 @@ std::array<std::uint8_t, 12> cartridgeHeader(const wad::Header& header) {
 
 }  // namespace
 
-LinkPlan planLink(std::uint64_t romSize, std::span<const std::uint8_t> iwadFile, const std::string& iwadPath) {
-    const auto read = gbawad::readGbaIwad(iwadFile);
+LinkPlan planLink(std::uint64_t romSize, const gbawad::IwadReadResult& read, const std::string& iwadPath) {
     if (!read.iwad || read.iwad->header.directoryOffset < static_cast<std::int32_t>(wad::kHeaderSize))
         throw common::ToolError(common::format(msg::kDamagedIwad, iwadPath.c_str()));
     const gbawad::GbaIwad& iwad = *read.iwad;

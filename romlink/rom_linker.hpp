@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "gbawad/gba_iwad.hpp"
+
 namespace romlink {
 
 // Pointer slots: 32-bit little-endian values at fixed offsets of the image.
@@ -53,10 +55,9 @@ struct LinkPlan {
     std::vector<std::uint8_t> directory;  // the cartridge directory
 };
 
-// Checks the IWAD and plans the link. Only the header and the directory of
-// `iwadFile` are read. Throws ToolError with one line for an IWAD that cannot
-// be linked.
-LinkPlan planLink(std::uint64_t romSize, std::span<const std::uint8_t> iwadFile, const std::string& iwadPath);
+// Checks the IWAD's header and directory as read and plans the link. Throws
+// ToolError with one line for an IWAD that cannot be linked.
+LinkPlan planLink(std::uint64_t romSize, const gbawad::IwadReadResult& read, const std::string& iwadPath);
 
 // Adds the address to the first-frame offset (little-endian) of each whole
 // 8-byte record of the sprite table.

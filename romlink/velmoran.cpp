@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
-#include <new>
 #include <optional>
 #include <system_error>
 
@@ -13,7 +11,9 @@
 #include "common/paths.hpp"
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
+#include "common/wad_directory.hpp"
 #include "common/wad_format.hpp"
+#include "gbawad/gba_iwad.hpp"
 #include "romlink/messages.hpp"
 #include "romlink/rom_linker.hpp"
 
@@ -73,30 +73,16 @@ private:
     std::optional<std::vector<std::uint8_t>> whole_;
 };
 
-// The IWAD's header and directory, each read at its own offset into a
-// buffer of the file's size, so the shared reader finds them where they
-// stand. The lump data between them is not read here: it passes straight
-// to the output. Bytes that are not read are never looked at.
-struct IwadFrame {
-    std::unique_ptr<std::uint8_t[]> bytes;
-    std::span<const std::uint8_t> file;
-};
-
-IwadFrame readIwadFrame(Input& input, const std::string& path) {
-    const std::uint64_t size = input.size();
-    IwadFrame frame{std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[static_cast<std::size_t>(size)]), {}};
-    if (!frame.bytes) throw cannot(msg::kCannotRead, path);  // too large to hold
-    const std::span<std::uint8_t> all(frame.bytes.get(), static_cast<std::size_t>(size));
-    frame.file = all;
-    const std::size_t headerSize = static_cast<std::size_t>(std::min<std::uint64_t>(size, wad::kHeaderSize));
-    input.readAt(0, all.first(headerSize));
-    if (const auto header = wad::readHeader(common::ByteReader(all.first(headerSize), common::ByteOrder::Little), 0)) {
-        const std::uint64_t start = static_cast<std::uint64_t>(header->directoryOffset);
-        const std::uint64_t length = static_cast<std::uint64_t>(header->lumpCount) * wad::kEntrySize;
-        if (header->directoryOffset >= 0 && header->lumpCount >= 0 && common::fits(size, start, length))
-            input.readAt(start, all.subspan(static_cast<std::size_t>(start), static_cast<std::size_t>(length)));
-    }
-    return frame;
+// The IWAD's header and directory. The lump data between them is not read
+// here: it passes straight to the output.
+gbawad::IwadReadResult readIwadDirectory(Input& input, const std::string& path) {
+    const auto readAt = [&input](std::uint64_t pos, std::span<std::uint8_t> into) {
+        input.readAt(pos, into);
+        return true;
+    };
+    auto read = gbawad::gbaIwadOf(wad::readDirectory(input.size(), readAt, common::ByteOrder::Little));
+    if (read.error == gbawad::IwadReadError::Unreadable) throw cannot(msg::kCannotRead, path);  // too large to hold
+    return read;
 }
 
 int link(const std::vector<std::string>& args, std::ostream& out) {
@@ -114,7 +100,7 @@ int link(const std::vector<std::string>& args, std::ostream& out) {
     Input rom(args[1], outPath);
     if (rom.size() < kMinimumRomSize) throw cannot(msg::kRomTooShort, args[1]);
     Input iwad(args[2], outPath);
-    const LinkPlan plan = planLink(rom.size(), readIwadFrame(iwad, args[2]).file, args[2]);
+    const LinkPlan plan = planLink(rom.size(), readIwadDirectory(iwad, args[2]), args[2]);
 
     std::vector<Overlay> iwadChanges;
     if (plan.spriteTable) {

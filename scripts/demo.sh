@@ -3,5 +3,5 @@
 # WADs and ROM images; everything lands in demo-out/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --demo
 exec demo/run.sh build demo-out

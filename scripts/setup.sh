@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing from Debian's packages, then configures and builds
 # the tools into build/bin (and, with --sanitize, a second build into
-# build-asan with AddressSanitizer and UndefinedBehaviorSanitizer).
+# build-asan with AddressSanitizer and UndefinedBehaviorSanitizer). With
+# --demo it also installs the virtual X server the demo pictures Pellith with.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+sanitize=false
 packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libpng-dev freedoom zdbsp deutex imagemagick)
+for option in "$@"; do
+    case $option in
+        --sanitize) sanitize=true ;;
+        --demo) packages+=(xvfb xauth) ;;
+        *) echo "unknown option $option" >&2; exit 2 ;;
+    esac
+done
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
@@ -21,7 +30,7 @@ fi
 jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOOLS_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
-if [ "${1:-}" = "--sanitize" ]; then
+if $sanitize; then
     cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTOOLS_SANITIZE=ON -DTOOLS_WERROR=ON >/dev/null
     cmake --build build-asan -j "$jobs"
 fi

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "common/byte_order.hpp"
+#include "common/byte_buffer.hpp"
 #include "common/file_io.hpp"
 #include "common/paths.hpp"
 #include "common/text_format.hpp"
@@ -24,6 +24,8 @@ using common::ToolError;
 constexpr std::size_t kPsxHeaderSize = 8;
 constexpr std::size_t kN64SpriteHeaderSize = 16;
 
+// The whole picture file; one that ends inside its header is refused, so
+// every header field can be read.
 std::vector<std::uint8_t> readPicture(const std::string& path, std::size_t headerSize) {
     auto bytes = readInputFile(path);
     if (bytes.size() < headerSize) throw ToolError(common::format(msg::kPictureHeaderShort, path.c_str()));
@@ -46,8 +48,9 @@ void convertPsxImage(CommandContext& context) {
     const std::string* imagePath = context.operand(0);
     if (!imagePath) throw ToolError(msg::kPsxImageRequired);
     const std::vector<std::uint8_t> image = readPicture(*imagePath, kPsxHeaderSize);
-    const int width = common::loadI16(image.data() + 4, ByteOrder::Little);
-    const int height = common::loadI16(image.data() + 6, ByteOrder::Little);
+    const common::ByteReader header(image, ByteOrder::Little);
+    const int width = *header.i16(4);
+    const int height = *header.i16(6);
     checkPatchSize(width, height);
     const auto pixels = PixelGrid::rows(std::span(image).subspan(kPsxHeaderSize), width, height);
     if (!pixels) throw ToolError(common::format(msg::kPictureTooShort, imagePath->c_str(), width, height));
@@ -59,10 +62,10 @@ void convertN64Sprite(CommandContext& context) {
     const std::string* spritePath = context.operand(0);
     if (!spritePath) throw ToolError(msg::kSpriteFileRequired);
     const std::vector<std::uint8_t> sprite = readPicture(*spritePath, kN64SpriteHeaderSize);
-    const PatchOffsets offsets{common::loadI16(sprite.data() + 6, ByteOrder::Big),
-                               common::loadI16(sprite.data() + 8, ByteOrder::Big)};
-    const std::int16_t width = common::loadI16(sprite.data() + 10, ByteOrder::Big);
-    const std::int16_t height = common::loadI16(sprite.data() + 12, ByteOrder::Big);
+    const common::ByteReader header(sprite, ByteOrder::Big);
+    const PatchOffsets offsets{*header.i16(6), *header.i16(8)};
+    const std::int16_t width = *header.i16(10);
+    const std::int16_t height = *header.i16(12);
     // A negative size draws nothing, as a loop up to it runs no times.
     const int drawnWidth = std::max<int>(width, 0);
     const int drawnHeight = std::max<int>(height, 0);

@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "common/byte_order.hpp"
+#include "common/byte_buffer.hpp"
 #include "common/file_io.hpp"
 #include "common/paths.hpp"
 #include "common/text_format.hpp"
@@ -69,10 +69,10 @@ void convertJaguarImage(CommandContext& context) {
     const std::vector<std::uint8_t> image = readInputFile(*imagePath);
     if (image.size() < kJaguarHeaderSize)
         throw ToolError(common::format(msg::kPictureHeaderShort, imagePath->c_str()));
-    const int width = common::loadI16(image.data(), common::ByteOrder::Big);
+    const int width = *common::ByteReader(image, common::ByteOrder::Big).i16(0);
     // The height is the little-endian pair at bytes 3 and 4, not the
     // big-endian one at 2 and 3.
-    const int height = common::loadI16(image.data() + 3, common::ByteOrder::Little);
+    const int height = *common::ByteReader(image, common::ByteOrder::Little).i16(3);
     if (width < 1 || height < 1) throw ToolError(msg::kWidthOrHeightZero);
     checkPatchSize(width, height);
     const auto pixels =

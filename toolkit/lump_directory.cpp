@@ -1,13 +1,13 @@
 #include "toolkit/lump_directory.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 #include "common/byte_buffer.hpp"
 #include "common/file_io.hpp"
 #include "common/lump_names.hpp"
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
+#include "common/wad_directory.hpp"
 #include "toolkit/expand.hpp"
 #include "toolkit/messages.hpp"
 #include "toolkit/n64_codec.hpp"
@@ -42,19 +42,17 @@ LumpDirectory LumpDirectory::fromBytes(std::vector<std::uint8_t> file, common::B
     }
     std::copy_n(dir.file_.begin() + static_cast<std::ptrdiff_t>(dir.base_), wad::kHeaderSize, dir.header_.begin());
 
-    const common::ByteReader reader(dir.file_, order);
-    const auto header = *wad::readHeader(reader, dir.base_);
-    dir.directoryOffset_ = header.directoryOffset;
-    // The count is checked against the bytes the file holds before anything
-    // is allocated.
-    if (header.lumpCount < 0 || header.directoryOffset < 0) throw ToolError(msg::kDamagedDirectory);
-    const std::uint64_t start = dir.base_ + static_cast<std::uint64_t>(header.directoryOffset);
-    const std::uint64_t length = static_cast<std::uint64_t>(header.lumpCount) * wad::kEntrySize;
-    if (!common::fits(dir.file_.size(), start, length)) throw ToolError(msg::kDamagedDirectory);
-
-    dir.entries_.resize(static_cast<std::size_t>(header.lumpCount));
-    for (std::size_t i = 0; i < dir.entries_.size(); ++i)
-        std::memcpy(dir.entries_[i].data(), dir.file_.data() + start + i * wad::kEntrySize, wad::kEntrySize);
+    auto read = wad::readDirectory(dir.file_, order, dir.base_);
+    if (!read.directory) throw ToolError(msg::kDamagedDirectory);
+    dir.directoryOffset_ = read.directory->header.directoryOffset;
+    // Entries are kept as stored, integers in the edition's byte order.
+    dir.entries_.reserve(read.directory->entries.size());
+    for (const wad::Entry& entry : read.directory->entries) {
+        common::ByteWriter stored(order);
+        wad::writeEntry(stored, entry);
+        RawEntry& raw = dir.entries_.emplace_back();
+        std::copy(stored.bytes().begin(), stored.bytes().end(), raw.begin());
+    }
     return dir;
 }
 

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/byte_order.hpp"
+#include "common/lump_names.hpp"
 #include "gba_rebuild_inputs.hpp"
 #include "gbawad/gba_iwad.hpp"
 #include "support/program_runner.hpp"
@@ -140,4 +143,62 @@ TEST(GbaChainTest, FreedoomSpritesAndLevelComeBackOutUnchanged) {
         common::store32(field, common::load32(field, ByteOrder::Little) + base + position("SPRDEF"), ByteOrder::Little);
     }
     EXPECT_TRUE(std::equal(expectedData.begin() + 12, expectedData.end(), cartridge.begin() + 12)) << "the lump data differs";
+}
+
+namespace {
+
+// The shell block of README.md that follows the comment naming the demo's
+// stage that runs it.
+std::string readmeRebuildBlock() {
+    std::ifstream readme(std::string(TOOLS_SOURCE_DIR) + "/README.md");
+    std::string line, block;
+    bool found = false, inside = false;
+    while (std::getline(readme, line)) {
+        if (!found) {
+            found = line.find("demo/steps/65-readme-gba-chain.sh") != std::string::npos;
+        } else if (!inside) {
+            inside = line.rfind("```sh", 0) == 0;
+        } else if (line.rfind("```", 0) == 0) {
+            return block;
+        } else {
+            block += line + "\n";
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST(GbaChainTest, TheReadmesRebuildRunsAsPrinted) {
+    for (const char* tool : {"Tarvel", "sprbuild", "BRASKOLT", "VELMORAN", "ROSTEK"})
+        if (!fs::exists(fixture::programPath(tool))) GTEST_SKIP() << tool << " is not built";
+    const std::string block = readmeRebuildBlock();
+    ASSERT_FALSE(block.empty()) << "no rebuild block in README.md";
+
+    // An empty folder but for the game's ROM image; the programs on PATH.
+    fixture::TempDir inputs, folder;
+    demo::writeGbaRebuildInputs(inputs.path());
+    fs::copy_file(inputs.path() / "doom.gba", folder.path() / "doom.gba");
+    fixture::writeBytes(inputs.path() / "block.sh", Bytes(block.begin(), block.end()));
+    const std::string path = fs::path(fixture::programPath("Tarvel")).parent_path().string() + ":/usr/bin:/bin";
+    const auto result = fixture::runProgram("/usr/bin/env", {"PATH=" + path, "bash", inputs / "block.sh"}, folder.path());
+    SCOPED_TRACE(result.out);
+    for (const char* failure : {"Error", "Can't", "Invalid", "Main:", "M_Clear", "not found"})
+        EXPECT_EQ(result.out.find(failure), std::string::npos) << failure;
+
+    // The new IWAD holds every lump the game's WAD held, in order (the lumps
+    // taken expanded lose their compression flag), with the new picture in
+    // place of the old, and the ROM image carries it.
+    const Bytes rom = fixture::readBytes(folder.path() / "doom.gba");
+    const Bytes iwadFile = fixture::readBytes(folder.path() / "BRASKOLT" / "GBADOOM.WAD");
+    const auto iwad = gbawad::readGbaIwad(iwadFile).iwad;
+    const auto game = gbawad::readGbaIwad(fixture::readBytes(folder.path() / "GBADOOM.wad")).iwad;
+    ASSERT_TRUE(iwad && game);
+    ASSERT_EQ(iwad->lumpCount(), game->lumpCount());
+    for (std::size_t i = 0; i < iwad->entries.size(); ++i)
+        EXPECT_EQ(common::displayName(iwad->entries[i].name.data()), common::displayName(game->entries[i].name.data())) << i;
+    const auto newPicture = padded(fixture::readBytes(folder.path() / "sprbuild" / "POSSA1.lmp"));
+    const auto& entry = iwad->entries[static_cast<std::size_t>(iwad->findFirst("POSSA1"))];
+    EXPECT_EQ(Bytes(iwadFile.begin() + entry.position, iwadFile.begin() + entry.position + entry.size), newPicture);
+    EXPECT_EQ(fixture::readBytes(folder.path() / "VELMORAN" / "GBADOOM.GBA").size(), rom.size() + iwadFile.size());
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -320,21 +319,22 @@ TEST(ApplyOverlaysTest, PiecesOfAnySizeGiveTheSameBytes) {
     }
 }
 
-TEST(VelmoranTest, AnIwadTooLargeToHoldIsRefusedAsUnreadable) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer ends a program whose allocation fails";
-#endif
-    int overcommit = 0;
-    std::ifstream("/proc/sys/vm/overcommit_memory") >> overcommit;
-    if (overcommit == 1) GTEST_SKIP() << "this system grants any allocation";
+TEST(VelmoranTest, AnIwadTooLargeToHoldIsLinkedFromItsHeaderAndDirectory) {
+    // Only the header and the directory are held; the lump data passes
+    // through, and the bytes after the directory are not carried over.
     LinkFolder folder;
     fixture::writeBytes(folder.dir / "doom.gba", romImage(kEightMiB));
-    fixture::writeBytes(folder.dir / "huge.wad", iwadOf({{"PLAYPAL", filled(4, 1)}}, ByteOrder::Little).build());
+    const Bytes iwad = iwadOf({{"PLAYPAL", filled(4, 1)}, {"THINGS", filled(6, 2)}}, ByteOrder::Little).build();
+    fixture::writeBytes(folder.dir / "small.wad", iwad);
+    ASSERT_EQ(folder.link({"doom.gba", "small.wad"}).out, "");
+    const Bytes linked = fixture::readBytes(folder.output());
+
+    fixture::writeBytes(folder.dir / "huge.wad", iwad);
     std::error_code ec;
     fs::resize_file(folder.dir / "huge.wad", std::uint64_t{1} << 40, ec);  // sparse: 1 TiB
     if (ec) GTEST_SKIP() << "no sparse files of 1 TiB here";
     const auto result = folder.link({"doom.gba", "huge.wad"});
-    EXPECT_EQ(result.out, "Error: Can't read file huge.wad\n");
+    EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.status, 1);
-    EXPECT_FALSE(fs::exists(folder.output()));
+    EXPECT_EQ(fixture::readBytes(folder.output()), linked);
 }
