@@ -5,6 +5,7 @@
 
 #include "common/byte_buffer.hpp"
 #include "common/lump_names.hpp"
+#include "common/wad_directory.hpp"
 #include "common/wad_format.hpp"
 #include "toolkit/modes.hpp"
 #include "toolkit/n64_rom_facts.hpp"
@@ -64,22 +65,19 @@ std::optional<WadView> readWadAt(std::span<const std::uint8_t> file, std::uint64
                                  Identification rule) {
     if (!common::fits(file.size(), base, wad::kHeaderSize)) return std::nullopt;
     const auto whole = file.subspan(static_cast<std::size_t>(base));
-    const common::ByteReader in(whole, order);
-    const auto header = wad::readHeader(in, 0);
-    if (!header) return std::nullopt;
-    if (!identificationFits(header->identification, rule)) return std::nullopt;
-    if (header->lumpCount < 0 || header->directoryOffset < static_cast<std::int32_t>(wad::kHeaderSize))
-        return std::nullopt;
-    const auto start = static_cast<std::size_t>(header->directoryOffset);
-    const auto count = static_cast<std::size_t>(header->lumpCount);
-    if (count > whole.size() / wad::kEntrySize || !in.has(start, count * wad::kEntrySize)) return std::nullopt;
+    const auto read = wad::readDirectory(whole, order);
+    if (!read.directory) return std::nullopt;
+    const wad::Header& header = read.directory->header;
+    if (!identificationFits(header.identification, rule)) return std::nullopt;
+    // A directory inside the header is no directory of a real WAD.
+    if (header.directoryOffset < static_cast<std::int32_t>(wad::kHeaderSize)) return std::nullopt;
 
+    const common::ByteReader in(whole, order);
     WadView view;
     view.base = base;
-    view.length = start + count * wad::kEntrySize;
-    view.lumps.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto entry = *wad::readEntry(in, start + i * wad::kEntrySize);
+    view.length = static_cast<std::uint64_t>(header.directoryOffset) + read.directory->entries.size() * wad::kEntrySize;
+    view.lumps.reserve(read.directory->entries.size());
+    for (const wad::Entry& entry : read.directory->entries) {
         if (entry.position < 0 || entry.size < 0) return std::nullopt;
         const auto pos = static_cast<std::size_t>(entry.position);
         const bool compressed = (entry.name[0] & wad::kCompressedFlag) != 0;

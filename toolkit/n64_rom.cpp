@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/byte_buffer.hpp"
+#include "common/wad_directory.hpp"
 #include "common/wad_format.hpp"
 
 namespace toolkit::n64 {
@@ -80,10 +81,9 @@ std::optional<wad::Header> readWadHeader(RomImage& image, std::uint64_t pos) {
 std::optional<std::uint64_t> directoryEndWithin(const wad::Header& header, std::uint64_t room) {
     if (header.lumpCount <= 0 || header.lumpCount > kMaxLumps) return std::nullopt;
     if (header.directoryOffset < static_cast<std::int32_t>(wad::kHeaderSize)) return std::nullopt;
-    const auto dirOffset = static_cast<std::uint64_t>(header.directoryOffset);
-    const std::uint64_t dirSize = static_cast<std::uint64_t>(header.lumpCount) * wad::kEntrySize;
-    if (dirOffset > room || dirSize > room - dirOffset) return std::nullopt;
-    return dirOffset + dirSize;
+    const auto start = wad::directoryStart(header, 0, room);
+    if (!start) return std::nullopt;
+    return *start + static_cast<std::uint64_t>(header.lumpCount) * wad::kEntrySize;
 }
 
 // An entry's data lies between the header and the directory. A compressed
