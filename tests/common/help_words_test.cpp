@@ -18,7 +18,12 @@ struct ProgramCopy {
     }
 };
 
-const char* const kPrograms[] = {"Tarvel", "BRASKOLT", "Pellith", "sprbuild", "VELMORAN", "ROSTEK"};
+const char* const kPrograms[] = {
+    "Tarvel", "BRASKOLT", "sprbuild", "VELMORAN", "ROSTEK",
+#ifdef TOOLS_WITH_PELLITH
+    "Pellith",
+#endif
+};
 
 }  // namespace
 
