@@ -1,7 +1,5 @@
 #include "listeditor/main_window.hpp"
 
-#include <algorithm>
-#include <initializer_list>
 #include <QAction>
 #include <QCloseEvent>
 #include <QFile>
@@ -12,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
+#include <initializer_list>
 
 #include "listeditor/list_file.hpp"
 #include "listeditor/lump_list_widget.hpp"

@@ -9,7 +9,9 @@ namespace listeditor {
 
 namespace {
 
-QStringList chosen(QFileDialog& dialog) { return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList{}; }
+QStringList chosen(QFileDialog& dialog) {
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList{};
+}
 
 }  // namespace
 

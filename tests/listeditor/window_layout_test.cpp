@@ -229,10 +229,10 @@ TEST(PellithWindow, FileDialogsStartInTheFolderOfTheListLastOpenedOrSaved) {
     editor.add({"x.lmp"});
     editor.save(dir / "a/list.dat");
     editor.add({"y.lmp"});
-    editor.open("");                             // cancelled: the folder stays
+    editor.open("");  // cancelled: the folder stays
     editor.dialogs.listToSave = QString();
-    editor.trigger("save");                      // cancelled too
-    editor.open(dir / "missing/list.dat");       // cannot be opened: the folder stays
+    editor.trigger("save");                 // cancelled too
+    editor.open(dir / "missing/list.dat");  // cannot be opened: the folder stays
     editor.open(dir / "b/new.dat");
     editor.trigger("open");
     EXPECT_EQ(editor.dialogs.startFolders, (QStringList{"", "", a, a, a, a, a, b}));
