@@ -123,10 +123,12 @@ Bytes romImage(const std::vector<std::pair<std::string, Picture>>& sprites, cons
     // Sprite pairs start on an even entry, as in the game's WAD: SPRTABLE,
     // SPRDEF, PLAYPAL and S_START come before them.
     std::vector<gbasprites::Name> names;
-    for (const char* name : {"SPRTABLE", "SPRDEF", "PLAYPAL", "S_START"}) names.push_back(common::wad::nameFromText(name));
+    for (const char* name : {"SPRTABLE", "SPRDEF", "PLAYPAL", "S_START"})
+        names.push_back(common::wad::nameFromText(name));
     for (const auto& [name, data] : pairs) names.push_back(common::wad::nameFromText(name));
     std::vector<gbasprites::SpriteName> list;
-    for (const char* name : kSpriteNames) list.push_back({std::uint8_t(name[0]), std::uint8_t(name[1]), std::uint8_t(name[2]), std::uint8_t(name[3])});
+    for (const char* name : kSpriteNames)
+        list.push_back({std::uint8_t(name[0]), std::uint8_t(name[1]), std::uint8_t(name[2]), std::uint8_t(name[3])});
     Tables tables;
     gbasprites::deriveSpriteTables(names, list, tables);
 
@@ -138,8 +140,11 @@ Bytes romImage(const std::vector<std::pair<std::string, Picture>>& sprites, cons
     // LEAFS stays plain: the ROM linker and the dumper find it by its plain name.
     wad.marker("MAP01");
     for (const auto& [name, data] : level) {
-        if (name == "LEAFS") wad.lump(name, data);
-        else wad.compressedLump(name, data);
+        if (name == "LEAFS") {
+            wad.lump(name, data);
+        } else {
+            wad.compressedLump(name, data);
+        }
     }
     wad.marker("F_START").lump("FLOOR0_1", pattern(4096, 3)).lump("FLOOR0_3", pattern(4096, 4)).marker("F_END");
     wad.marker("ENDOFWAD");

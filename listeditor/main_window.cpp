@@ -1,12 +1,17 @@
 #include "listeditor/main_window.hpp"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
+#include <initializer_list>
 
 #include "listeditor/list_file.hpp"
 #include "listeditor/lump_list_widget.hpp"
@@ -28,6 +33,20 @@ std::string pathBytes(const QString& path) { return QFile::encodeName(path).toSt
 
 // A leading blank for 0 and above, none for -1.
 QString numberText(int n) { return n >= 0 ? QStringLiteral(" %1").arg(n) : QString::number(n); }
+
+// A face wider than the one the layout was drawn for (DejaVu Sans needs 81
+// pixels for "Index Selected" at 8 points, the labels have 73) would cut a
+// caption or push it against the window's edge: the labels' face is made
+// smaller, all alike, until every caption fits.
+void fitCaptions(std::initializer_list<QLabel*> labels) {
+    QFont font = (*labels.begin())->font();
+    const auto fits = [&font](const QLabel* label) {
+        return QFontMetrics(font).horizontalAdvance(label->text()) <= label->width();
+    };
+    while (font.pointSizeF() > 6 && !std::all_of(labels.begin(), labels.end(), fits))
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    for (QLabel* label : labels) label->setFont(font);
+}
 
 class ShowingGuard {
 public:
@@ -85,15 +104,14 @@ void MainWindow::buildControls() {
     const auto label = [client](const char* name, const char* caption, int top) {
         auto* l = new QLabel(caption, client);
         l->setObjectName(name);
-        // Labels reach to the window's edge, so a face wider than the one the
-        // layout was drawn for still shows the whole caption.
-        l->setGeometry(px(4680), px(top), kClientWidth - px(4680), px(255));
+        l->setGeometry(px(4680), px(top), px(1095), px(255));
         return l;
     };
-    label("lmpLbl", text::kLumpsLabel, 3120);
+    QLabel* lmpLbl = label("lmpLbl", text::kLumpsLabel, 3120);
     lmpnumLbl_ = label("lmpnumLbl", text::kStartNumber, 3360);
-    label("lmpselLbl", text::kSelectedLabel, 3720);
+    QLabel* lmpselLbl = label("lmpselLbl", text::kSelectedLabel, 3720);
     lmpselnumLbl_ = label("lmpselnumLbl", text::kStartNumber, 3960);
+    fitCaptions({lmpLbl, lmpnumLbl_, lmpselLbl, lmpselnumLbl_});
 
     setTabOrder(lmpList_, addBtn);
     setTabOrder(addBtn, deleteBtn);
@@ -133,7 +151,7 @@ void MainWindow::buildMenu() {
     about->setObjectName("about");
 }
 
-void MainWindow::addFiles() { appendPaths(dialogs_.chooseFilesToAdd(this)); }
+void MainWindow::addFiles() { appendPaths(dialogs_.chooseFilesToAdd(this, listFolder_)); }
 
 void MainWindow::appendPaths(const QStringList& paths) {
     std::vector<std::string> added;
@@ -173,7 +191,8 @@ void MainWindow::moveDown() {
 }
 
 void MainWindow::openList() {
-    const QString path = dialogs_.chooseListToOpen(this);
+    if (!mayReplaceList()) return;
+    const QString path = dialogs_.chooseListToOpen(this, listFolder_);
     if (path.isEmpty()) return;
     auto items = readListFile(pathBytes(path));
     if (!items) {
@@ -181,19 +200,47 @@ void MainWindow::openList() {
         return;
     }
     list_.replaceAll(std::move(*items));
+    savedItems_ = list_.items();
+    rememberList(path);
     showAllItems();
 }
 
-void MainWindow::saveList() {
-    const QString path = dialogs_.chooseListToSave(this);
+void MainWindow::saveList() { saveListAs(); }
+
+bool MainWindow::saveListAs() {
+    const QString path = dialogs_.chooseListToSave(this, listFolder_);
     if (path.isEmpty()) {
         dialogs_.showMessage(this, MessageIcon::None, text::kProgramName, text::kNoFileSaved);
-        return;
+        return false;
     }
     if (!writeListFile(pathBytes(path), list_.items())) {
         dialogs_.showMessage(this, MessageIcon::Warning, text::kProgramName, QString(text::kCannotSave).arg(path));
+        return false;
+    }
+    savedItems_ = list_.items();
+    rememberList(path);
+    return true;
+}
+
+bool MainWindow::mayReplaceList() {
+    if (!hasUnsavedChanges()) return true;
+    switch (dialogs_.askToSaveChanges(this)) {
+        case SaveChoice::Save: return saveListAs();
+        case SaveChoice::Discard: return true;
+        case SaveChoice::Cancel: return false;
+    }
+    return false;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (mayReplaceList()) {
+        event->accept();
+    } else {
+        event->ignore();
     }
 }
+
+void MainWindow::rememberList(const QString& path) { listFolder_ = QFileInfo(path).absolutePath(); }
 
 void MainWindow::showAbout() {
     dialogs_.showMessage(this, MessageIcon::Information, text::kAboutTitle, text::kAboutText);

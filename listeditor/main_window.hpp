@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 #include "listeditor/lump_list_edit.hpp"
 
@@ -23,6 +25,12 @@ public:
 
     const LumpListEdit& lumpList() const { return list_; }
 
+    // The list differs from the one last opened or saved (an empty list at the start).
+    bool hasUnsavedChanges() const { return list_.items() != savedItems_; }
+    // The folder the file dialogs start in: that of the list last opened or
+    // saved, empty before one was.
+    const QString& listFolder() const { return listFolder_; }
+
 public slots:
     void addFiles();
     void deleteFile();
@@ -34,7 +42,17 @@ public slots:
     // Appends the paths as Add File does (files dropped onto the list).
     void appendPaths(const QStringList& paths);
 
+protected:
+    // File > Close and the window's close button: a changed list is offered
+    // for saving first.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // Saves the list; false when it was not saved (cancelled or failed).
+    bool saveListAs();
+    // Asks about a changed list; false when the user would rather keep it open.
+    bool mayReplaceList();
+    void rememberList(const QString& path);
     void buildControls();
     void buildMenu();
     // Bring the list box in line with the list after an edit.
@@ -47,6 +65,8 @@ private:
 
     UserDialogs& dialogs_;
     LumpListEdit list_;
+    std::vector<std::string> savedItems_;
+    QString listFolder_;
     LumpListWidget* lmpList_ = nullptr;
     QLabel* lmpnumLbl_ = nullptr;
     QLabel* lmpselnumLbl_ = nullptr;

@@ -22,12 +22,15 @@ inline constexpr char kCloseEntry[] = "&Close";
 inline constexpr char kAboutEntry[] = "&About";
 
 inline constexpr char kFileFilter[] = "All Files (*.*)";
+inline constexpr char kOpenTitle[] = "Open";
+inline constexpr char kOpenButton[] = "&Open";
 
 inline constexpr char kNoFileSaved[] = "No file saved";
 inline constexpr char kAboutTitle[] = "About";
 inline constexpr char kAboutText[] = "Pellith: the lump list editor for BRASKOLT, the GBA IWAD linker";
 inline constexpr char kCannotOpen[] = "Cannot open the list file %1";
 inline constexpr char kCannotSave[] = "Cannot write the list file %1";
+inline constexpr char kSaveChanges[] = "The lump list has changed. Save it first?";
 
 // -h, -help, --help or /? as the only word: printed on standard output
 // instead of opening the window.

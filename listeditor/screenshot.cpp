@@ -16,9 +16,10 @@ namespace {
 class ScriptedDialogs final : public listeditor::UserDialogs {
 public:
     explicit ScriptedDialogs(QStringList files) : files_(std::move(files)) {}
-    QStringList chooseFilesToAdd(QWidget*) override { return files_; }
-    QString chooseListToOpen(QWidget*) override { return {}; }
-    QString chooseListToSave(QWidget*) override { return {}; }
+    QStringList chooseFilesToAdd(QWidget*, const QString&) override { return files_; }
+    QString chooseListToOpen(QWidget*, const QString&) override { return {}; }
+    QString chooseListToSave(QWidget*, const QString&) override { return {}; }
+    listeditor::SaveChoice askToSaveChanges(QWidget*) override { return listeditor::SaveChoice::Discard; }
     void showMessage(QWidget*, listeditor::MessageIcon, const QString&, const QString&) override {}
 
 private:

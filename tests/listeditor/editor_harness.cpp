@@ -7,19 +7,27 @@
 
 namespace fixture {
 
-QStringList ScriptedDialogs::chooseFilesToAdd(QWidget*) {
+QStringList ScriptedDialogs::chooseFilesToAdd(QWidget*, const QString& folder) {
     ++fileDialogsShown;
+    startFolders.push_back(folder);
     return filesToAdd;
 }
 
-QString ScriptedDialogs::chooseListToOpen(QWidget*) {
+QString ScriptedDialogs::chooseListToOpen(QWidget*, const QString& folder) {
     ++fileDialogsShown;
+    startFolders.push_back(folder);
     return listToOpen;
 }
 
-QString ScriptedDialogs::chooseListToSave(QWidget*) {
+QString ScriptedDialogs::chooseListToSave(QWidget*, const QString& folder) {
     ++fileDialogsShown;
+    startFolders.push_back(folder);
     return listToSave;
+}
+
+listeditor::SaveChoice ScriptedDialogs::askToSaveChanges(QWidget*) {
+    ++saveQuestions;
+    return saveChoice;
 }
 
 void ScriptedDialogs::showMessage(QWidget*, listeditor::MessageIcon icon, const QString& title, const QString& text) {

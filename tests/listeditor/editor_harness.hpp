@@ -15,6 +15,8 @@
 namespace fixture {
 
 // Dialogs that answer from what the test set, and remember what was shown.
+// Asked whether to save a changed list first, they answer Discard unless a
+// test says otherwise.
 class ScriptedDialogs final : public listeditor::UserDialogs {
 public:
     struct Message {
@@ -26,12 +28,17 @@ public:
     QStringList filesToAdd;
     QString listToOpen;
     QString listToSave;
+    listeditor::SaveChoice saveChoice = listeditor::SaveChoice::Discard;
     std::vector<Message> messages;
     int fileDialogsShown = 0;
+    int saveQuestions = 0;
+    // The folder each file dialog was started in, in order.
+    QStringList startFolders;
 
-    QStringList chooseFilesToAdd(QWidget*) override;
-    QString chooseListToOpen(QWidget*) override;
-    QString chooseListToSave(QWidget*) override;
+    QStringList chooseFilesToAdd(QWidget*, const QString& folder) override;
+    QString chooseListToOpen(QWidget*, const QString& folder) override;
+    QString chooseListToSave(QWidget*, const QString& folder) override;
+    listeditor::SaveChoice askToSaveChanges(QWidget*) override;
     void showMessage(QWidget*, listeditor::MessageIcon icon, const QString& title, const QString& text) override;
 };
 

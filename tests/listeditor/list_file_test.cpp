@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <QFileDialog>
+
 #include "editor_harness.hpp"
+#include "listeditor/qt_dialogs.hpp"
 #include "support/program_runner.hpp"
 
 namespace {
@@ -175,6 +178,46 @@ TEST(PellithFiles, FilesThatCannotBeReadOrWrittenAreNamedAndTheListStays) {
         EXPECT_FALSE(fs::exists(dir.path() / "missing"));
     }
     EXPECT_TRUE(dir.files().empty());
+}
+
+TEST(PellithFiles, TheOpenDialogTakesANameNotYetThereAsSaveDoes) {
+    using listeditor::FileDialogUse;
+    fixture::TempDir dir;
+    fixture::writeBytes(dir / "old.dat", Bytes(256, ' '));
+    const QString folder = QString::fromStdString(dir.path().string());
+    struct Case {
+        const char* what;
+        FileDialogUse use;
+        const char* name;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"open, a list that is there", FileDialogUse::OpenList, "old.dat", true},
+        {"open, a new name", FileDialogUse::OpenList, "new.dat", true},
+        {"save, a new name", FileDialogUse::SaveList, "new.dat", true},
+        {"save over a list, without a question", FileDialogUse::SaveList, "old.dat", true},
+        {"add, a file that is there", FileDialogUse::AddFiles, "old.dat", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto dialog = listeditor::makeFileDialog(c.use, nullptr, folder);
+        EXPECT_EQ(dialog->directory().absolutePath(), folder);
+        EXPECT_EQ(dialog->nameFilters(), QStringList{"All Files (*.*)"});
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        const QString path = QString::fromStdString(dir / c.name);
+        // A dialog that wants an existing file would stop at its own "not
+        // found" box here.
+        if (!fs::exists(path.toStdString())) {
+            ASSERT_EQ(dialog->fileMode(), QFileDialog::AnyFile);
+        }
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog.get())->accept();  // as the accept button does
+        EXPECT_EQ(dialog->result() == QDialog::Accepted, c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(dialog->selectedFiles(), QStringList{path});
+        }
+    }
+    EXPECT_EQ(dir.files(), (std::vector<std::string>{"old.dat"}));  // the dialogs create nothing
 }
 
 }  // namespace

@@ -181,7 +181,8 @@ TEST(GbaChainTest, TheReadmesRebuildRunsAsPrinted) {
     fs::copy_file(inputs.path() / "doom.gba", folder.path() / "doom.gba");
     fixture::writeBytes(inputs.path() / "block.sh", Bytes(block.begin(), block.end()));
     const std::string path = fs::path(fixture::programPath("Tarvel")).parent_path().string() + ":/usr/bin:/bin";
-    const auto result = fixture::runProgram("/usr/bin/env", {"PATH=" + path, "bash", inputs / "block.sh"}, folder.path());
+    const auto result =
+        fixture::runProgram("/usr/bin/env", {"PATH=" + path, "bash", inputs / "block.sh"}, folder.path());
     SCOPED_TRACE(result.out);
     for (const char* failure : {"Error", "Can't", "Invalid", "Main:", "M_Clear", "not found"})
         EXPECT_EQ(result.out.find(failure), std::string::npos) << failure;
@@ -196,7 +197,8 @@ TEST(GbaChainTest, TheReadmesRebuildRunsAsPrinted) {
     ASSERT_TRUE(iwad && game);
     ASSERT_EQ(iwad->lumpCount(), game->lumpCount());
     for (std::size_t i = 0; i < iwad->entries.size(); ++i)
-        EXPECT_EQ(common::displayName(iwad->entries[i].name.data()), common::displayName(game->entries[i].name.data())) << i;
+        EXPECT_EQ(common::displayName(iwad->entries[i].name.data()), common::displayName(game->entries[i].name.data()))
+            << i;
     const auto newPicture = padded(fixture::readBytes(folder.path() / "sprbuild" / "POSSA1.lmp"));
     const auto& entry = iwad->entries[static_cast<std::size_t>(iwad->findFirst("POSSA1"))];
     EXPECT_EQ(Bytes(iwadFile.begin() + entry.position, iwadFile.begin() + entry.position + entry.size), newPicture);
