@@ -115,11 +115,12 @@ TEST(ExportAllTest, ADamagedLumpIsListedAndSkippedAndTheRunEndsWithItsCount) {
     wad.compressedStream("BROKEN", {0x01, 0xFF, 0xF3}, 16);  // reaches before its start
     addLevel(wad, "MAP02", false);
     wad.compressedStream("SECTORS", {0x00, 1, 2, 3, 4, 5, 6, 7, 8}, 2);  // runs past its size
+    wad.lump("BADSPR", {0x7F, 0xFF, 0x7F, 0xFF, 0, 0, 0, 0}).lump(".", {1, 2});  // a sprite of 32767 x 32767
     fixture::writeBytes(dir / "jag.wad", wad.build());
 
     const auto result = fixture::runProgram(kTarvel, {"./jag.wad", "-exportall", "x"}, dir.path());
     EXPECT_EQ(result.status, 1);
-    EXPECT_TRUE(result.out.ends_with("Error: 2 lumps could not be exported; x/index.txt lists them\n")) << result.out;
+    EXPECT_TRUE(result.out.ends_with("Error: 3 lumps could not be exported; x/index.txt lists them\n")) << result.out;
 
     EXPECT_EQ(fixture::readBytes(dir / "x/lumps/0000_PLAYPAL.lmp"), pattern(768, 7));
     EXPECT_FALSE(std::filesystem::exists(dir / "x/lumps/0001_BROKEN.lmp"));
@@ -128,6 +129,9 @@ TEST(ExportAllTest, ADamagedLumpIsListedAndSkippedAndTheRunEndsWithItsCount) {
     EXPECT_NE(index.find("\n1\tBROKEN\t3\t16\tlzss\t-\n"), std::string::npos) << index;
     EXPECT_NE(index.find("\nfailed\tlump\t0001_BROKEN\tLump BROKEN is damaged\n"), std::string::npos) << index;
     EXPECT_NE(index.find("\nfailed\tlump\t0013_SECTORS\tLump SECTORS is damaged\n"), std::string::npos) << index;
+    EXPECT_NE(index.find("\nfailed\tpicture\t0014_BADSPR\t"), std::string::npos) << index;
+    // The undrawable picture's lumps are still exported as they are.
+    EXPECT_EQ(fixture::readBytes(dir / "x/lumps/0015_..lmp"), (Bytes{1, 2}));
 }
 
 TEST(ExportAllTest, LumpNamesThatCouldSteerAFileAreWrittenEscaped) {
