@@ -40,12 +40,14 @@ std::array<int, 4> sample(const common::RgbaImage& picture, const Scale& scale, 
             static_cast<int>(alpha / count)};
 }
 
-void place(common::RgbaImage& sheet, const common::RgbaImage& picture, int cellX, int cellY, const SheetLayout& layout) {
-    const Scale scale = fitInCell(picture.width, picture.height, layout.cell);
+// Draws the picture centred in the room whose top left corner is (roomX, roomY).
+void place(common::RgbaImage& sheet, const common::RgbaImage& picture, int roomX, int roomY, int roomWidth,
+           int roomHeight, const SheetLayout& layout) {
+    const Scale scale = fitIn(picture.width, picture.height, roomWidth, roomHeight);
     // A shrunk picture keeps its last, partial blocks of pixels.
     const int width = (picture.width * scale.up + scale.down - 1) / scale.down;
     const int height = (picture.height * scale.up + scale.down - 1) / scale.down;
-    const int left = cellX + (layout.cell - width) / 2, top = cellY + (layout.cell - height) / 2;
+    const int left = roomX + (roomWidth - width) / 2, top = roomY + (roomHeight - height) / 2;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const auto [r, g, b, a] = sample(picture, scale, x, y);
@@ -57,40 +59,61 @@ void place(common::RgbaImage& sheet, const common::RgbaImage& picture, int cellX
         }
 }
 
-}  // namespace
+struct Slot {
+    int row, column, cells;
+};
 
-Scale fitInCell(int width, int height, int cell) {
-    const int longest = std::max(width, height);
-    if (longest <= 0) return {};
-    if (longest <= cell) return {cell / longest, 1};
-    return {1, (longest + cell - 1) / cell};
+// Where each picture of each group goes, and how many rows and columns that takes.
+std::vector<std::vector<Slot>> arrange(const std::vector<std::vector<common::RgbaImage>>& groups, int columns,
+                                       int& rows, int& usedColumns) {
+    std::vector<std::vector<Slot>> slots;
+    rows = 0;
+    usedColumns = 0;
+    for (const auto& group : groups) {
+        auto& placed = slots.emplace_back();
+        int column = 0;
+        for (const common::RgbaImage& picture : group) {
+            const int cells = std::min(columns, cellsFor(picture.width, picture.height));
+            if (column + cells > columns) {
+                ++rows;
+                column = 0;
+            }
+            placed.push_back({rows, column, cells});
+            column += cells;
+            usedColumns = std::max(usedColumns, column);
+        }
+        if (!group.empty()) ++rows;
+    }
+    return slots;
 }
 
+}  // namespace
+
+Scale fitIn(int width, int height, int roomWidth, int roomHeight) {
+    if (width <= 0 || height <= 0) return {};
+    if (width <= roomWidth && height <= roomHeight) return {std::min(roomWidth / width, roomHeight / height), 1};
+    return {1, std::max((width + roomWidth - 1) / roomWidth, (height + roomHeight - 1) / roomHeight)};
+}
+
+int cellsFor(int width, int height) { return 2 * width > 3 * height ? 2 : 1; }
+
 common::RgbaImage contactSheet(const std::vector<std::vector<common::RgbaImage>>& groups, const SheetLayout& layout) {
-    int columns = 0, rows = 0;
-    for (const auto& group : groups) {
-        if (group.empty()) continue;
-        const int count = static_cast<int>(group.size());
-        columns = std::max(columns, std::min(count, layout.columns));
-        rows += (count + layout.columns - 1) / layout.columns;
-    }
+    int rows = 0, columns = 0;
+    const auto slots = arrange(groups, layout.columns, rows, columns);
     const int step = layout.cell + layout.gap;
     common::RgbaImage sheet = common::RgbaImage::blank(layout.gap + columns * step, layout.gap + rows * step);
     for (int y = 0; y < sheet.height; ++y)
         for (int x = 0; x < sheet.width; ++x) paint(sheet, x, y, kSheet);
 
-    int row = 0;
-    for (const auto& group : groups) {
-        for (std::size_t k = 0; k < group.size(); ++k) {
-            const int column = static_cast<int>(k) % layout.columns;
-            if (k > 0 && column == 0) ++row;
-            const int cellX = layout.gap + column * step, cellY = layout.gap + row * step;
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        for (std::size_t k = 0; k < groups[g].size(); ++k) {
+            const Slot& slot = slots[g][k];
+            const int x0 = layout.gap + slot.column * step, y0 = layout.gap + slot.row * step;
+            const int width = slot.cells * step - layout.gap;
             for (int y = 0; y < layout.cell; ++y)
-                for (int x = 0; x < layout.cell; ++x) paint(sheet, cellX + x, cellY + y, kCell);
-            place(sheet, group[k], cellX, cellY, layout);
+                for (int x = 0; x < width; ++x) paint(sheet, x0 + x, y0 + y, kCell);
+            place(sheet, groups[g][k], x0, y0, width, layout.cell, layout);
         }
-        if (!group.empty()) ++row;
-    }
     return sheet;
 }
 

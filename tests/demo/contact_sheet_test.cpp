@@ -26,28 +26,33 @@ std::array<int, 4> at(const RgbaImage& image, int x, int y) {
 
 TEST(ContactSheetTest, PicturesScaleByTheLargestWholeFactorThatFits) {
     struct Case {
-        int width, height, up, down;
+        int width, height, roomWidth, up, down;
     } const cases[] = {
-        {64, 64, 2, 1}, {48, 60, 2, 1}, {64, 128, 1, 1}, {129, 10, 1, 2}, {320, 200, 1, 3}, {1, 1, 128, 1},
+        {64, 64, 128, 2, 1}, {48, 60, 128, 2, 1},  {64, 128, 128, 1, 1}, {129, 10, 128, 1, 2},
+        {1, 1, 128, 128, 1}, {320, 200, 260, 1, 2}, {256, 32, 260, 1, 1},
     };
     for (const Case& c : cases) {
-        const demo::Scale scale = demo::fitInCell(c.width, c.height, 128);
+        const demo::Scale scale = demo::fitIn(c.width, c.height, c.roomWidth, 128);
         EXPECT_EQ(scale.up, c.up) << c.width << " x " << c.height;
         EXPECT_EQ(scale.down, c.down) << c.width << " x " << c.height;
     }
+    EXPECT_EQ(demo::cellsFor(320, 200), 2);
+    EXPECT_EQ(demo::cellsFor(30, 20), 1);
+    EXPECT_EQ(demo::cellsFor(64, 128), 1);
 }
 
 TEST(ContactSheetTest, EachGroupStartsARowAndWrapsAfterTheColumns) {
     const demo::SheetLayout layout{4, 1, 2, 2};
     const RgbaImage red = filled(2, 2, 200, 255);
-    // Three pictures wrap onto a second row; the next group starts a third.
-    const RgbaImage sheet = demo::contactSheet({{red, red, red}, {red}}, layout);
+    // Three pictures wrap onto a second row; the next group starts a third,
+    // where a wide picture takes both cells and the gap between them.
+    const RgbaImage sheet = demo::contactSheet({{red, red, red}, {filled(4, 1, 200, 255)}}, layout);
     ASSERT_EQ(sheet.width, 1 + 2 * 5);
     ASSERT_EQ(sheet.height, 1 + 3 * 5);
-    for (const auto& [x, y] : {std::pair{1, 1}, {6, 1}, {1, 6}, {1, 11}}) EXPECT_EQ(at(sheet, x, y)[0], 200) << x << "," << y;
-    EXPECT_NE(at(sheet, 6, 6)[0], 200);   // no fourth picture in the first group
-    EXPECT_NE(at(sheet, 6, 11)[0], 200);  // nor a second in the last
-    EXPECT_NE(at(sheet, 5, 1)[0], 200);   // the gap between cells
+    for (const auto& [x, y] : {std::pair{1, 1}, {6, 1}, {1, 6}, {1, 12}, {5, 12}, {8, 12}})
+        EXPECT_EQ(at(sheet, x, y)[0], 200) << x << "," << y;
+    EXPECT_NE(at(sheet, 6, 6)[0], 200);  // no fourth picture in the first group
+    EXPECT_NE(at(sheet, 5, 1)[0], 200);  // the gap between cells
 }
 
 TEST(ContactSheetTest, TransparencyShowsTheCheckerboardAndShrinkingAveragesByOpacity) {
