@@ -1,6 +1,7 @@
 #include "sample_level.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -110,6 +111,17 @@ void sectorStart(ByteWriter& out) {
     name(out, "CEIL3_5");
 }
 
+// Leaf edges of the one subsector: their count, then vertex and seg of each.
+Bytes leafs() {
+    ByteWriter out(ByteOrder::Little);
+    i16(out, kWalls);
+    for (int i = 0; i < kWalls; ++i) {
+        i16(out, i);
+        i16(out, i);
+    }
+    return out.take();
+}
+
 }  // namespace
 
 LevelLumps consoleLevel() {
@@ -153,15 +165,49 @@ LevelLumps playStationLevel() {
             data = out.take();
         }
     }
-    // Leaf edges of the one subsector: their count, then vertex and seg of each.
-    ByteWriter leafs(ByteOrder::Little);
-    i16(leafs, kWalls);
-    for (int i = 0; i < kWalls; ++i) {
-        i16(leafs, i);
-        i16(leafs, i);
-    }
-    lumps.emplace_back("LEAFS", leafs.take());
+    lumps.emplace_back("LEAFS", leafs());
     return lumps;
+}
+
+LevelLumps nintendo64Level() {
+    // Textures by their place after T_START: FLOOR4, STWAR01, TECH04, BRICK01, SW1STAR.
+    constexpr int kFloor = 0, kFirstWall = 1;
+    ByteWriter things(ByteOrder::Little);
+    const int list[][7] = {{0, -64, 0, 90, 1, 7, 0}, {64, 64, 0, 225, 3001, 7, 0}};  // x, y, z, angle, type, flags, tid
+    for (const auto& t : list)
+        for (int field : t) i16(things, field);
+
+    ByteWriter lines(ByteOrder::Little);
+    for (int i = 0; i < kWalls; ++i) {
+        i16(lines, i);
+        i16(lines, (i + 1) % kWalls);
+        lines.u32(1);  // impassable
+        for (int field : {0, 0, i, 0xFFFF}) i16(lines, field);  // special, tag, front and back side
+    }
+    ByteWriter sides(ByteOrder::Little);
+    for (int i = 0; i < kWalls; ++i)
+        for (int field : {0, 0, kFirstWall + i, kFirstWall + i, kFirstWall + i, 0}) i16(sides, field);
+    ByteWriter vertexes(ByteOrder::Little);
+    for (const Point& p : kCorners) {
+        vertexes.i32(p.x * 65536);
+        vertexes.i32(p.y * 65536);
+    }
+    ByteWriter sector(ByteOrder::Little);
+    for (int field : {0, 128, kFloor, kFloor}) i16(sector, field);
+    for (int light = 0; light < 5; ++light) i16(sector, light % 2);  // LIGHTS records of floor, ceiling, things, walls
+    for (int field : {9 /* secret */, 0, 0}) i16(sector, field);
+    ByteWriter lights(ByteOrder::Little);
+    for (const auto& rgb : {std::array<int, 3>{255, 224, 192}, std::array<int, 3>{160, 176, 255}}) {
+        for (int c : rgb) lights.u8(static_cast<std::uint8_t>(c));
+        lights.u8(255);
+        i16(lights, 0);
+    }
+
+    return {{"THINGS", things.take()},     {"LINEDEFS", lines.take()}, {"SIDEDEFS", sides.take()},
+            {"VERTEXES", vertexes.take()}, {"SEGS", segs()},           {"SSECTORS", subsectors()},
+            {"NODES", {}},                 {"SECTORS", sector.take()}, {"REJECT", {0}},
+            {"BLOCKMAP", blockmap()},      {"LEAFS", leafs()},         {"LIGHTS", lights.take()},
+            {"MACROS", {}}};
 }
 
 }  // namespace demo

@@ -21,4 +21,10 @@ LevelLumps consoleLevel();
 // 28-byte sectors (with a colour index and flags), and LEAFS.
 LevelLumps playStationLevel();
 
+// The thirteen lumps of a Nintendo 64 level's inner WAD: 14-byte things,
+// 16-byte lines, sides naming textures by their place after T_START, vertexes
+// in 16.16 fixed point, 24-byte sectors with colours from LIGHTS, LEAFS,
+// LIGHTS and an empty MACROS.
+LevelLumps nintendo64Level();
+
 }  // namespace demo

@@ -1,7 +1,8 @@
 #pragma once
 // The built-in sample set: one console WAD per edition, in the form each
 // game keeps it (Jaguar and GBA inside cartridge-sized images, the Nintendo
-// 64 WAD inside a ROM-sized image, PlayStation bare).
+// 64 IWAD inside a cartridge image, PlayStation bare), holding a level and
+// pictures drawn in code.
 
 #include <filesystem>
 #include <string>

@@ -15,6 +15,22 @@ wad_lump() {
     done
 }
 
+# The size field of lump NAME of the little-endian WAD FILE, the name's
+# compression flag (bit 7 of its first byte) ignored.
+wad_lump_size() {
+    local file=$1 name=$2 count dir i pos size entry
+    read -r count dir < <(od -An -t d4 -j 4 -N 8 "$file")
+    for ((i = 0; i < count; i++)); do
+        entry=$(dd if="$file" bs=1 skip=$((dir + 16 * i + 8)) count=8 status=none | LC_ALL=C tr -d '\0' |
+            LC_ALL=C tr '\200-\377' '\000-\177')
+        if [ "$entry" = "$name" ]; then
+            read -r pos size < <(od -An -t d4 -j $((dir + 16 * i)) -N 8 "$file")
+            echo "$size"
+            return
+        fi
+    done
+}
+
 # The middle texture named by each 30-byte sidedef record read from standard input.
 middle_textures() {
     local sides i
@@ -70,7 +86,8 @@ tarvel "$out/jagdoom.rom" -dumplump floor4
 tarvel -psxwadformat "$out/PSXDOOM.WAD" -dumplump TROOA1
 echo "  A lump the WAD lacks: one line, status 1, no file:"
 tarvel -gbawadformat "$out/gbadoom.gba" -dumplump COLORMAP
-tarvel -n64wadformat "$out/DOOM64.WAD" -testlump "$out/trooa1.lzs" 900
+# trooa1.lzs is the stream of the Nintendo 64 sprite TROOA1: it expands to that lump's size.
+tarvel -n64wadformat "$out/DOOM64.WAD" -testlump "$out/trooa1.lzs" "$(wad_lump_size "$out/DOOM64.WAD" TROOA1)"
 for f in PLAYPAL.lmp FLOOR4.lmp TROOA1.lmp swaplump.lmp; do
     printf '  wrote %s (%d bytes)\n' "$out/$f" "$(stat -c %s "$out/$f")"
 done
