@@ -25,7 +25,7 @@ namespace {
 namespace wad = common::wad;
 using common::ToolError;
 
-ToolError errorAbout(const char* pattern, const std::string& path) {
+ToolError errorAbout(common::Pattern<const char*> pattern, const std::string& path) {
     return ToolError(common::format(pattern, path.c_str()));
 }
 
@@ -148,15 +148,7 @@ int run(const std::vector<std::string>& args, std::ostream& out) {
         out << msg::kHelp;
         return 0;
     }
-    try {
-        return link(args, out);
-    } catch (const ToolError& error) {
-        out << error.what();
-        return error.status();
-    } catch (const std::bad_alloc&) {
-        out << msg::kFailedAllocation;
-        return 1;
-    }
+    return common::runReportingErrors(out, [&] { return link(args, out); }, msg::kFailedAllocation);
 }
 
 }  // namespace braskolt

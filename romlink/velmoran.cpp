@@ -27,7 +27,7 @@ namespace wad = common::wad;
 // Inputs pass to the output through one buffer of this size.
 constexpr std::size_t kPieceSize = 256 << 10;
 
-common::ToolError cannot(const char* pattern, const std::string& path) {
+common::ToolError cannot(common::Pattern<const char*> pattern, const std::string& path) {
     return common::ToolError(common::format(pattern, path.c_str()));
 }
 

@@ -66,6 +66,13 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
     return result;
 }
 
+RunResult runProgramWithAddressSpaceLimit(const std::string& program, const std::vector<std::string>& args,
+                                          const fs::path& workDir, unsigned long kibibytes) {
+    std::vector<std::string> shellArgs{"-c", "ulimit -v \"$0\" && exec \"$@\"", std::to_string(kibibytes), program};
+    shellArgs.insert(shellArgs.end(), args.begin(), args.end());
+    return runProgram("/bin/sh", shellArgs, workDir);
+}
+
 std::string programPath(const std::string& name) { return std::string(TOOLS_BIN_DIR) + "/" + name; }
 
 Bytes readBytes(const fs::path& path) {

@@ -36,6 +36,12 @@ struct RunResult {
 RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::filesystem::path& workDir);
 
+// The same with the program's address space limited to `kibibytes` (the
+// shell's ulimit -v; Linux), so that a large allocation fails in it. The
+// sanitizers reserve far more than any such limit: skip under them.
+RunResult runProgramWithAddressSpaceLimit(const std::string& program, const std::vector<std::string>& args,
+                                          const std::filesystem::path& workDir, unsigned long kibibytes);
+
 // The path of a built program by name.
 std::string programPath(const std::string& name);
 
