@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <new>
-#include <optional>
 
 #include "common/help_request.hpp"
 #include "common/paths.hpp"
+#include "common/same_file.hpp"
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
 #include "gbawad/allocator.hpp"
@@ -47,9 +49,27 @@ struct MeasuredLump {
     LumpFile file;
 };
 
+// Refuses inputs that are the output file itself. Only a file that exists
+// before the run can be one.
+class InputGuard {
+public:
+    explicit InputGuard(std::string outputPath) : outputPath_(std::move(outputPath)) {
+        std::error_code ec;
+        outputExists_ = std::filesystem::exists(outputPath_, ec);
+    }
+    void refuse(const std::string& input) const {
+        if (outputExists_ && common::isSameFile(input, outputPath_)) throw errorAbout(msg::kOutputIsInput, outputPath_);
+    }
+
+private:
+    std::string outputPath_;
+    bool outputExists_ = false;
+};
+
 // First pass: measures each listed lump file, places it in the directory
 // and names it.
-std::vector<MeasuredLump> measureLumps(ListReader& list, gbawad::DirectoryLayout& layout, std::ostream& out) {
+std::vector<MeasuredLump> measureLumps(ListReader& list, gbawad::DirectoryLayout& layout, const InputGuard& guard,
+                                       std::ostream& out) {
     static const wad::Name kSpriteStart = wad::nameFromText(gbawad::kSpriteStart);
     static const wad::Name kSpriteEnd = wad::nameFromText(gbawad::kSpriteEnd);
     const std::size_t keepOpen = lumpFilesKeptOpen();
@@ -62,6 +82,7 @@ std::vector<MeasuredLump> measureLumps(ListReader& list, gbawad::DirectoryLayout
         LumpFile file(path);
         const auto length = file.length();
         if (!length) throw errorAbout(msg::kErrorOpening, path);
+        guard.refuse(path);
         const wad::Name name = lumpName(path, inSpriteSection);
         if (!layout.place(i, name, *length)) throw errorAbout(msg::kTooLarge, path);
         out << common::format(msg::kSaving, common::wad::nameText(name).c_str());
@@ -107,32 +128,22 @@ int link(const std::vector<std::string>& args, std::ostream& out) {
     }
 
     LinkedOutput output(common::format(msg::kOutputPath, programDirectory.c_str()));
+    const InputGuard guard(output.path());
     const std::string& listPath = args[1];
-    std::size_t count = 0;
-    Block directory;
-    std::optional<gbawad::DirectoryLayout> layout;
-    std::vector<MeasuredLump> lumps;
-    try {
-        // Up to the end of the first pass nothing is written: a run that stops
-        // here leaves the empty output file.
-        ListReader list(listPath);
-        if (list.count() > gbawad::kMaxOffset) throw errorAbout(msg::kTooManyLumps, listPath);
-        count = static_cast<std::size_t>(list.count());
-        directory = emptyDirectory(count);
-        layout.emplace(std::span(directory.data(), count * wad::kEntrySize));
-        lumps = measureLumps(list, *layout, out);
-    } catch (...) {
-        output.keep();
-        throw;
-    }
+    // The output replaces GBADOOM.WAD only once it is complete: a run that
+    // stops before leaves the file that was there as it was.
+    ListReader list(listPath);
+    guard.refuse(listPath);
+    if (list.count() > gbawad::kMaxOffset) throw errorAbout(msg::kTooManyLumps, listPath);
+    const auto count = static_cast<std::size_t>(list.count());
+    Block directory = emptyDirectory(count);
+    gbawad::DirectoryLayout layout(std::span(directory.data(), count * wad::kEntrySize));
+    std::vector<MeasuredLump> lumps = measureLumps(list, layout, guard, out);
 
-    // The header reaches the file before any lump is read again, so a list
-    // that names this very output sees its length change and is refused.
-    output.append(layout->header());
-    output.flush();
+    output.append(layout.header());
     copyLumps(lumps, output);
-    layout->nameClosingSlot();
-    output.append(layout->bytes());
+    layout.nameClosingSlot();
+    output.append(layout.bytes());
     output.finish();
     M_Clear(directory, count * wad::kEntrySize, true);
 

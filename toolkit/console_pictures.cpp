@@ -24,8 +24,8 @@ using common::ToolError;
 constexpr std::size_t kPsxHeaderSize = 8;
 constexpr std::size_t kN64SpriteHeaderSize = 16;
 
-std::vector<std::uint8_t> readPicture(const std::string& path, std::size_t headerSize) {
-    auto bytes = readInputFile(path);
+std::vector<std::uint8_t> readPicture(CommandContext& context, const std::string& path, std::size_t headerSize) {
+    auto bytes = readInputFile(context, path);
     if (bytes.size() < headerSize) throw ToolError(common::format(msg::kPictureHeaderShort, path.c_str()));
     return bytes;
 }
@@ -45,20 +45,20 @@ std::string preview(const PixelGrid& pixels) {
 void convertPsxImage(CommandContext& context) {
     const std::string* imagePath = context.operand(0);
     if (!imagePath) throw ToolError(msg::kPsxImageRequired);
-    const std::vector<std::uint8_t> image = readPicture(*imagePath, kPsxHeaderSize);
+    const std::vector<std::uint8_t> image = readPicture(context, *imagePath, kPsxHeaderSize);
     const int width = common::loadI16(image.data() + 4, ByteOrder::Little);
     const int height = common::loadI16(image.data() + 6, ByteOrder::Little);
     checkPatchSize(width, height);
     const auto pixels = PixelGrid::rows(std::span(image).subspan(kPsxHeaderSize), width, height);
     if (!pixels) throw ToolError(common::format(msg::kPictureTooShort, imagePath->c_str(), width, height));
-    writeOutput(context.prefix + "PC_" + std::string(common::baseName(*imagePath)),
+    writeOutput(context, context.prefix + "PC_" + std::string(common::baseName(*imagePath)),
                      encodePatch(*pixels, PadRule::AreaLowByte));
 }
 
 void convertN64Sprite(CommandContext& context) {
     const std::string* spritePath = context.operand(0);
     if (!spritePath) throw ToolError(msg::kSpriteFileRequired);
-    const std::vector<std::uint8_t> sprite = readPicture(*spritePath, kN64SpriteHeaderSize);
+    const std::vector<std::uint8_t> sprite = readPicture(context, *spritePath, kN64SpriteHeaderSize);
     const PatchOffsets offsets{common::loadI16(sprite.data() + 6, ByteOrder::Big),
                                common::loadI16(sprite.data() + 8, ByteOrder::Big)};
     const std::int16_t width = common::loadI16(sprite.data() + 10, ByteOrder::Big);
@@ -70,7 +70,7 @@ void convertN64Sprite(CommandContext& context) {
     if (!pixels)
         throw ToolError(common::format(msg::kPictureTooShort, spritePath->c_str(), drawnWidth, drawnHeight));
     // Only the header and the column offset table: the posts are not written.
-    writeOutput(context.prefix + "NewSprite.lmp", encodePatchHead(width, height, offsets));
+    writeOutput(context, context.prefix + "NewSprite.lmp", encodePatchHead(width, height, offsets));
     context.out << preview(*pixels);
 }
 

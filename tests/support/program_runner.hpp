@@ -21,7 +21,8 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::string operator/(const std::string& name) const { return (path_ / name).string(); }
     // Names of the files in the folder, sorted.
-    std::vector<std::string> files() const;
+    std::vector<std::string> files() const { return filesIn(path_); }
+    static std::vector<std::string> filesIn(const std::filesystem::path& folder);
 
 private:
     std::filesystem::path path_;
