@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
+#include <optional>
 #include <new>
 
 #include "common/help_request.hpp"
 #include "common/paths.hpp"
-#include "common/same_file.hpp"
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
 #include "gbawad/allocator.hpp"
@@ -49,21 +47,19 @@ struct MeasuredLump {
     LumpFile file;
 };
 
-// Refuses inputs that are the output file itself. Only a file that exists
-// before the run can be one.
+// Refuses inputs that are the output file itself: only a file that was
+// there before the run can be one.
 class InputGuard {
 public:
-    explicit InputGuard(std::string outputPath) : outputPath_(std::move(outputPath)) {
-        std::error_code ec;
-        outputExists_ = std::filesystem::exists(outputPath_, ec);
-    }
-    void refuse(const std::string& input) const {
-        if (outputExists_ && common::isSameFile(input, outputPath_)) throw errorAbout(msg::kOutputIsInput, outputPath_);
+    explicit InputGuard(std::string outputPath)
+        : outputPath_(std::move(outputPath)), output_(identityOf(outputPath_)) {}
+    void refuse(const std::optional<FileIdentity>& input) const {
+        if (output_ && input == output_) throw errorAbout(msg::kOutputIsInput, outputPath_);
     }
 
 private:
     std::string outputPath_;
-    bool outputExists_ = false;
+    std::optional<FileIdentity> output_;
 };
 
 // First pass: measures each listed lump file, places it in the directory
@@ -80,14 +76,15 @@ std::vector<MeasuredLump> measureLumps(ListReader& list, gbawad::DirectoryLayout
         if (gbawad::isBlankRecord(record)) continue;
         std::string path = gbawad::pathFromRecord(record);
         LumpFile file(path);
-        const auto length = file.length();
-        if (!length) throw errorAbout(msg::kErrorOpening, path);
-        guard.refuse(path);
+        const auto measured = file.measure();
+        if (!measured) throw errorAbout(msg::kErrorOpening, path);
+        guard.refuse(measured->identity);
+        const std::uint64_t length = measured->length;
         const wad::Name name = lumpName(path, inSpriteSection);
-        if (!layout.place(i, name, *length)) throw errorAbout(msg::kTooLarge, path);
+        if (!layout.place(i, name, length)) throw errorAbout(msg::kTooLarge, path);
         out << common::format(msg::kSaving, common::wad::nameText(name).c_str());
         if (lumps.size() >= keepOpen) file.close();
-        lumps.push_back({std::move(path), *length, std::move(file)});
+        lumps.push_back({std::move(path), length, std::move(file)});
         // The entry is judged before its own name moves the flag: S_START
         // stands outside the section, S_END inside it.
         if (name == kSpriteStart) inSpriteSection = true;
@@ -133,7 +130,7 @@ int link(const std::vector<std::string>& args, std::ostream& out) {
     // The output replaces GBADOOM.WAD only once it is complete: a run that
     // stops before leaves the file that was there as it was.
     ListReader list(listPath);
-    guard.refuse(listPath);
+    guard.refuse(identityOf(listPath));
     if (list.count() > gbawad::kMaxOffset) throw errorAbout(msg::kTooManyLumps, listPath);
     const auto count = static_cast<std::size_t>(list.count());
     Block directory = emptyDirectory(count);
