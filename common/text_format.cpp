@@ -6,7 +6,10 @@
 namespace common::pattern_check {
 
 // Reached only through format(), whose Pattern has checked the pattern
-// against the arguments.
+// against the arguments while compiling: the compiler cannot see that here.
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wformat-nonliteral"
+#endif
 std::string formatUnchecked(const char* pattern, ...) {
     va_list args;
     va_start(args, pattern);
