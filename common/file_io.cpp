@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <new>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -56,14 +57,45 @@ bool InputFile::readNext(std::span<std::uint8_t> into) {
     return file_ && std::fread(into.data(), 1, into.size(), file_.get()) == into.size();
 }
 
+namespace {
+
+// A name no other file has yet, in the output's own folder: the output's
+// name stays free until the output is complete.
+std::FILE* openTemporaryBeside(const std::string& path, const char* mode, std::string& temporary) {
+    namespace fs = std::filesystem;
+    static thread_local std::mt19937_64 random{std::random_device{}()};
+    const fs::path folder = fs::path(path).parent_path();
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        char name[32];
+        std::snprintf(name, sizeof name, ".~%016llx.tmp", static_cast<unsigned long long>(random()));
+        temporary = (folder / name).string();
+        if (std::FILE* file = std::fopen(temporary.c_str(), mode)) return file;
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(temporary, ec))) break;  // the folder refuses it
+    }
+    temporary.clear();
+    return nullptr;
+}
+
+void removeQuietly(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+}
+
+}  // namespace
+
 OutputFile::OutputFile(OutputFile&& other) noexcept
-    : file_(std::exchange(other.file_, nullptr)), path_(std::move(other.path_)), failed_(other.failed_) {}
+    : file_(std::exchange(other.file_, nullptr)),
+      path_(std::move(other.path_)),
+      temporary_(std::exchange(other.temporary_, std::string())),
+      failed_(other.failed_) {}
 
 OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
     if (this != &other) {
         discard();
         file_ = std::exchange(other.file_, nullptr);
         path_ = std::move(other.path_);
+        temporary_ = std::exchange(other.temporary_, std::string());
         failed_ = other.failed_;
     }
     return *this;
@@ -71,15 +103,17 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
 
 OutputFile::~OutputFile() { discard(); }
 
-bool OutputFile::create(const std::string& path) { return open(path, "wb"); }
+bool OutputFile::create(const std::string& path) { return open(path, "wbx"); }
 
-bool OutputFile::createText(const std::string& path) { return open(path, "w"); }
+bool OutputFile::createText(const std::string& path) { return open(path, "wx"); }
 
 bool OutputFile::open(const std::string& path, const char* mode) {
     discard();
     path_ = path;
     failed_ = false;
-    file_ = std::fopen(path.c_str(), mode);
+    std::error_code ec;
+    if (path.empty() || std::filesystem::is_directory(path, ec)) return false;
+    file_ = openTemporaryBeside(path, mode, temporary_);
     return file_ != nullptr;
 }
 
@@ -99,21 +133,46 @@ bool OutputFile::flush() {
     return !failed_;
 }
 
-bool OutputFile::finish() {
+bool OutputFile::complete() {
     if (!file_) return false;
     const bool ok = std::fclose(std::exchange(file_, nullptr)) == 0 && !failed_;
-    if (!ok) std::remove(path_.c_str());
+    if (!ok) discard();
     return ok;
 }
 
-void OutputFile::discard() {
-    if (!file_) return;
-    std::fclose(std::exchange(file_, nullptr));
-    std::remove(path_.c_str());
+bool OutputFile::putInPlace() {
+    namespace fs = std::filesystem;
+    if (file_ || temporary_.empty()) return false;
+    std::error_code ec;
+    // A file replaced keeps its permissions.
+    const auto old = fs::status(path_, ec);
+    if (!ec && fs::is_regular_file(old)) fs::permissions(temporary_, old.permissions(), ec);
+    fs::rename(temporary_, path_, ec);
+    if (ec) {
+        discard();
+        return false;
+    }
+    temporary_.clear();
+    return true;
 }
 
-void OutputFile::keep() {
+bool OutputFile::finish() { return complete() && putInPlace(); }
+
+void OutputFile::discard() {
     if (file_) std::fclose(std::exchange(file_, nullptr));
+    if (!temporary_.empty()) removeQuietly(std::exchange(temporary_, std::string()));
+}
+
+OutputFile* finishTogether(std::span<OutputFile* const> outputs) {
+    for (OutputFile* output : outputs) {
+        if (!output->complete()) {
+            for (OutputFile* other : outputs) other->discard();
+            return output;
+        }
+    }
+    for (OutputFile* output : outputs)
+        if (!output->putInPlace()) return output;
+    return nullptr;
 }
 
 }  // namespace common

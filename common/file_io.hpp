@@ -40,6 +40,11 @@ private:
     std::uint64_t size_ = 0;
 };
 
+// An output written under a temporary name in its own folder and put in
+// place (renamed over any file of its name) only when it is complete. Until
+// then a file of that name that was there before stays as it was; an output
+// that is not finished is removed with its temporary file, so a failed run
+// leaves nothing of it.
 class OutputFile {
 public:
     OutputFile() = default;
@@ -49,23 +54,26 @@ public:
     OutputFile& operator=(OutputFile&& other) noexcept;
     ~OutputFile();
 
-    // Creates or replaces the file; false when it cannot be created.
+    // Opens the temporary file for `path`; false when it cannot be created
+    // (a missing folder, or a folder of that very name).
     bool create(const std::string& path);
     // The same for a text file: each '\n' written becomes the host's line end.
     bool createText(const std::string& path);
     bool write(std::span<const std::uint8_t> bytes);
     bool write(std::string_view text);
-    // Hands what was written so far to the system, so that it shows in the
-    // file's length. False when a write failed.
+    // Hands what was written so far to the system. False when a write failed.
     bool flush();
-    // Flushes and closes; the file stays. False when a write failed.
+    // Completes the file and puts it in place. False when a write failed or
+    // it could not be put in place; the temporary file is then removed.
     bool finish();
-    // Closes and deletes the file.
+    // The two halves of finish(), so that several outputs are all complete
+    // before any of them replaces a file (see finishTogether).
+    bool complete();
+    bool putInPlace();
+    // Removes the temporary file; a file of the output's name is untouched.
     void discard();
-    // Closes without deleting, whatever happened (for outputs that stay
-    // behind after an error by design).
-    void keep();
 
+    // The output's own name (not the temporary one).
     const std::string& path() const { return path_; }
     bool isOpen() const { return file_ != nullptr; }
 
@@ -74,7 +82,12 @@ private:
 
     std::FILE* file_ = nullptr;
     std::string path_;
+    std::string temporary_;  // empty once put in place or removed
     bool failed_ = false;
 };
+
+// Completes every output, then puts them all in place; when one cannot be
+// completed none is put in place. Returns the first that failed, or null.
+OutputFile* finishTogether(std::span<OutputFile* const> outputs);
 
 }  // namespace common

@@ -3,9 +3,14 @@
 #include <cstdarg>
 #include <cstdio>
 
-namespace common {
+namespace common::pattern_check {
 
-std::string format(const char* pattern, ...) {
+// Reached only through format(), whose Pattern has checked the pattern
+// against the arguments while compiling: the compiler cannot see that here.
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wformat-nonliteral"
+#endif
+std::string formatUnchecked(const char* pattern, ...) {
     va_list args;
     va_start(args, pattern);
     va_list again;
@@ -22,4 +27,4 @@ std::string format(const char* pattern, ...) {
     return text;
 }
 
-}  // namespace common
+}  // namespace common::pattern_check

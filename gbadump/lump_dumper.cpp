@@ -2,6 +2,7 @@
 
 #include "common/file_io.hpp"
 #include "common/lump_names.hpp"
+#include "common/same_file.hpp"
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
 #include "gbadump/messages.hpp"
@@ -24,6 +25,8 @@ void writeLump(const DumpSource& source, int index, const std::string& path) {
     const auto data = gbawad::lumpData(source.file, source.iwad.entries[static_cast<std::size_t>(index)]);
     if (!data)
         throw common::ToolError(common::format(msg::kDamagedLump, common::printableName(source.iwad.name(index)).c_str()));
+    if (common::isSameFile(path, source.inputPath))
+        throw common::ToolError(common::format(msg::kOutputIsInput, path.c_str()));
     common::OutputFile file;
     if (!file.create(path)) throw common::ToolError(common::format(msg::kCannotOpen, path.c_str()));
     if (!file.write(*data) || !file.finish()) throw common::ToolError(common::format(msg::kCannotWrite, path.c_str()));

@@ -18,6 +18,7 @@ struct DumpSource {
     const gbawad::GbaIwad& iwad;
     std::span<const std::uint8_t> file;
     std::string programDir;
+    std::string inputPath;  // no dumped file may replace it
 };
 
 // Every pair of entries (sprite lump, sprite data lump) from entry 0 on, two

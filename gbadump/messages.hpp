@@ -18,6 +18,7 @@ inline constexpr const char* kCannotOpen = "Can't open %s\n";
 // Damaged inputs and failed writes.
 inline constexpr const char* kDamagedLump = "Error: Lump %s is damaged\n";
 inline constexpr const char* kUnsafeName = "Error: Lump name %s can't be used as a file name\n";
+inline constexpr const char* kOutputIsInput = "Error: Output file %s is one of the run's inputs\n";
 inline constexpr const char* kCannotWrite = "Error: Can't write file %s\n";
 
 // -h, -help, --help or /? as the only word.

@@ -26,7 +26,7 @@ int dump(const std::vector<std::string>& args, std::ostream& out) {
     const auto read = gbawad::readGbaIwad(*file);
     if (!read.iwad || !gbawad::isWadIdentification(read.iwad->header.identification))
         throw common::ToolError(msg::kInvalidIwad);
-    const DumpSource source{*read.iwad, *file, programDir};
+    const DumpSource source{*read.iwad, *file, programDir, args[1]};
 
     const std::string option = args.size() > 2 ? args[2] : std::string();
     if (option == "-dumpgbasprites") {

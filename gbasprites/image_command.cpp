@@ -1,5 +1,4 @@
 // sprbuild -i: a sprite pair from a raw image.
-#include <cstdio>
 
 #include "common/file_io.hpp"
 #include "common/lump_names.hpp"
@@ -9,6 +8,7 @@
 #include "gbasprites/commands.hpp"
 #include "common/decimal_word.hpp"
 #include "gbasprites/messages.hpp"
+#include "gbasprites/output_pair.hpp"
 #include "gbasprites/picture_name.hpp"
 #include "gbasprites/sprite_pair.hpp"
 
@@ -29,9 +29,6 @@ std::string spriteNameOf(const std::string& imagePath) {
     return sprite;
 }
 
-void create(common::OutputFile& file, const std::string& path) {
-    if (!file.create(path)) throw ToolError(common::format(msg::kCannotCreate, path.c_str()));
-}
 
 // The limits of the formats: a failed check removes both outputs.
 void checkImage(const SpriteGeometry& g, const std::string& imagePath, std::size_t imageSize) {
@@ -59,13 +56,12 @@ int buildSpritePair(const std::vector<std::string>& args, const std::string& pro
 
     common::OutputFile spriteLump;
     common::OutputFile dataLump;
-    create(spriteLump, common::format(msg::kSpriteLumpPath, programDir.c_str(), sprite.c_str()));
-    create(dataLump, common::format(msg::kDataLumpPath, programDir.c_str(), sprite.c_str()));
+    createOutput(spriteLump, common::format(msg::kSpriteLumpPath, programDir.c_str(), sprite.c_str()), imagePath);
+    createOutput(dataLump, common::format(msg::kDataLumpPath, programDir.c_str(), sprite.c_str()), imagePath);
 
+    // Until both are complete, the previous pair stays as it was.
     for (std::size_t k = 0; k < std::size(kMissingNumber); ++k) {
         if (args.size() <= kWidthArg + k) {
-            spriteLump.keep();  // both stay behind, empty
-            dataLump.keep();
             out << kMissingNumber[k];
             return 1;
         }
@@ -76,16 +72,9 @@ int buildSpritePair(const std::vector<std::string>& args, const std::string& pro
     const SpritePair pair = encodeSpritePair(geometry, *image);
     checkPair(pair);
 
-    if (!dataLump.write(pair.dataLump) || !dataLump.finish())
-        throw ToolError(common::format(msg::kCannotWrite, dataLump.path().c_str()));
-    if (!spriteLump.write(pair.spriteLump)) {
-        std::remove(dataLump.path().c_str());
-        throw ToolError(common::format(msg::kCannotWrite, spriteLump.path().c_str()));
-    }
-    if (!spriteLump.finish()) {
-        std::remove(dataLump.path().c_str());  // no data lump without its sprite lump
-        throw ToolError(common::format(msg::kCannotWrite, spriteLump.path().c_str()));
-    }
+    dataLump.write(pair.dataLump);
+    spriteLump.write(pair.spriteLump);
+    finishBoth(dataLump, spriteLump);
     out << common::format(msg::kWrittenSprite, programDir.c_str());
     return 1;
 }

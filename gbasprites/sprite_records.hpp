@@ -11,6 +11,8 @@ namespace gbasprites {
 
 inline constexpr std::size_t kFrameRecordSize = 44;
 inline constexpr std::size_t kSpriteTableRecordSize = 8;
+// SPRTABLE holds 32-bit offsets into SPRDEF: it may hold no more than this.
+inline constexpr std::uint64_t kMaxSprdefSize = std::uint64_t{1} << 31;
 
 struct FrameRecord {
     bool rotated = false;                             // a picture per view angle

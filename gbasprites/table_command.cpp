@@ -1,12 +1,12 @@
 // sprbuild -s: SPRDEF and SPRTABLE from a WAD's directory and a sprite list.
 #include <algorithm>
-#include <cstdio>
 
 #include "common/file_io.hpp"
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
 #include "gbasprites/commands.hpp"
 #include "gbasprites/messages.hpp"
+#include "gbasprites/output_pair.hpp"
 #include "gbasprites/sprite_list.hpp"
 #include "gbasprites/sprite_tables.hpp"
 #include "gbawad/gba_iwad.hpp"
@@ -33,12 +33,31 @@ std::vector<Name> directoryNames(const std::string& wadPath) {
     return names;
 }
 
+// Measures SPRDEF without writing it, stopping as soon as it would pass
+// what SPRTABLE's offsets can reach.
+class SprdefMeasure : public TableOutput {
+public:
+    void inspecting(const Name&) override {}
+    void frame(const FrameRecord&) override {
+        size_ += kFrameRecordSize;
+        if (size_ > kMaxSprdefSize) throw ToolError(msg::kSprdefTooLarge);
+    }
+    void sprite(const SpriteTableRecord&) override {}
+
+private:
+    std::uint64_t size_ = 0;
+};
+
 // Writes each record as soon as the derivation gives it.
 class TableFiles : public TableOutput {
 public:
-    TableFiles(const std::string& programDir, std::ostream& out) : out_(out) {
-        create(sprdef_, common::format(msg::kSprdefPath, programDir.c_str()));
-        create(sprtable_, common::format(msg::kSprtablePath, programDir.c_str()));
+    TableFiles(const std::string& programDir, const std::string& wadPath, std::ostream& out) : out_(out) {
+        createOutput(sprdef_, common::format(msg::kSprdefPath, programDir.c_str()), wadPath);
+        createOutput(sprtable_, common::format(msg::kSprtablePath, programDir.c_str()), wadPath);
+    }
+    void refuseReplacing(const std::string& input) const {
+        gbasprites::refuseReplacing(sprdef_.path(), input);
+        gbasprites::refuseReplacing(sprtable_.path(), input);
     }
 
     void inspecting(const Name& picture) override {
@@ -47,23 +66,9 @@ public:
     void frame(const FrameRecord& frame) override { write(sprdef_, encodeFrameRecord(frame)); }
     void sprite(const SpriteTableRecord& sprite) override { write(sprtable_, encodeSpriteTableRecord(sprite)); }
 
-    void finish() {
-        if (!sprdef_.finish()) throw ToolError(common::format(msg::kCannotWrite, sprdef_.path().c_str()));
-        if (!sprtable_.finish()) {
-            std::remove(sprdef_.path().c_str());  // no table without the other
-            throw ToolError(common::format(msg::kCannotWrite, sprtable_.path().c_str()));
-        }
-    }
-    // The records written so far stay.
-    void keep() {
-        sprdef_.keep();
-        sprtable_.keep();
-    }
+    void finish() { finishBoth(sprdef_, sprtable_); }
 
 private:
-    static void create(common::OutputFile& file, const std::string& path) {
-        if (!file.create(path)) throw ToolError(common::format(msg::kCannotCreate, path.c_str()));
-    }
     static void write(common::OutputFile& file, std::span<const std::uint8_t> bytes) {
         if (!file.write(bytes)) throw ToolError(common::format(msg::kCannotWrite, file.path().c_str()));
     }
@@ -80,13 +85,16 @@ int buildSpriteTables(const std::vector<std::string>& args, const std::string& p
         throw ToolError(common::format(msg::kNotFound, common::format(msg::kSpriteListPath, programDir.c_str()).c_str()));
     const std::vector<Name> directory = directoryNames(args[1]);
 
-    TableFiles files(programDir, out);
+    TableFiles files(programDir, args[1], out);
     const auto listFile = common::readFile(args[3]);
     if (!listFile) throw ToolError(common::format(msg::kCannotRead, args[3].c_str()));
+    files.refuseReplacing(args[3]);
     const std::vector<SpriteName> list = readSpriteList(*listFile);
 
+    SprdefMeasure measure;
+    deriveSpriteTables(directory, list, measure);
+    // Until both are complete, the previous tables stay as they were.
     if (const auto invalid = deriveSpriteTables(directory, list, files)) {
-        files.keep();
         out << common::format(msg::kInvalidSprite, nameText(*invalid).c_str());
         return 1;
     }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 #include <optional>
+#include <new>
 
 #include "common/help_request.hpp"
 #include "common/paths.hpp"
@@ -25,7 +25,7 @@ namespace {
 namespace wad = common::wad;
 using common::ToolError;
 
-ToolError errorAbout(const char* pattern, const std::string& path) {
+ToolError errorAbout(common::Pattern<const char*> pattern, const std::string& path) {
     return ToolError(common::format(pattern, path.c_str()));
 }
 
@@ -47,9 +47,25 @@ struct MeasuredLump {
     LumpFile file;
 };
 
+// Refuses inputs that are the output file itself: only a file that was
+// there before the run can be one.
+class InputGuard {
+public:
+    explicit InputGuard(std::string outputPath)
+        : outputPath_(std::move(outputPath)), output_(identityOf(outputPath_)) {}
+    void refuse(const std::optional<FileIdentity>& input) const {
+        if (output_ && input == output_) throw errorAbout(msg::kOutputIsInput, outputPath_);
+    }
+
+private:
+    std::string outputPath_;
+    std::optional<FileIdentity> output_;
+};
+
 // First pass: measures each listed lump file, places it in the directory
 // and names it.
-std::vector<MeasuredLump> measureLumps(ListReader& list, gbawad::DirectoryLayout& layout, std::ostream& out) {
+std::vector<MeasuredLump> measureLumps(ListReader& list, gbawad::DirectoryLayout& layout, const InputGuard& guard,
+                                       std::ostream& out) {
     static const wad::Name kSpriteStart = wad::nameFromText(gbawad::kSpriteStart);
     static const wad::Name kSpriteEnd = wad::nameFromText(gbawad::kSpriteEnd);
     const std::size_t keepOpen = lumpFilesKeptOpen();
@@ -60,13 +76,15 @@ std::vector<MeasuredLump> measureLumps(ListReader& list, gbawad::DirectoryLayout
         if (gbawad::isBlankRecord(record)) continue;
         std::string path = gbawad::pathFromRecord(record);
         LumpFile file(path);
-        const auto length = file.length();
-        if (!length) throw errorAbout(msg::kErrorOpening, path);
+        const auto measured = file.measure();
+        if (!measured) throw errorAbout(msg::kErrorOpening, path);
+        guard.refuse(measured->identity);
+        const std::uint64_t length = measured->length;
         const wad::Name name = lumpName(path, inSpriteSection);
-        if (!layout.place(i, name, *length)) throw errorAbout(msg::kTooLarge, path);
+        if (!layout.place(i, name, length)) throw errorAbout(msg::kTooLarge, path);
         out << common::format(msg::kSaving, common::wad::nameText(name).c_str());
         if (lumps.size() >= keepOpen) file.close();
-        lumps.push_back({std::move(path), *length, std::move(file)});
+        lumps.push_back({std::move(path), length, std::move(file)});
         // The entry is judged before its own name moves the flag: S_START
         // stands outside the section, S_END inside it.
         if (name == kSpriteStart) inSpriteSection = true;
@@ -107,32 +125,22 @@ int link(const std::vector<std::string>& args, std::ostream& out) {
     }
 
     LinkedOutput output(common::format(msg::kOutputPath, programDirectory.c_str()));
+    const InputGuard guard(output.path());
     const std::string& listPath = args[1];
-    std::size_t count = 0;
-    Block directory;
-    std::optional<gbawad::DirectoryLayout> layout;
-    std::vector<MeasuredLump> lumps;
-    try {
-        // Up to the end of the first pass nothing is written: a run that stops
-        // here leaves the empty output file.
-        ListReader list(listPath);
-        if (list.count() > gbawad::kMaxOffset) throw errorAbout(msg::kTooManyLumps, listPath);
-        count = static_cast<std::size_t>(list.count());
-        directory = emptyDirectory(count);
-        layout.emplace(std::span(directory.data(), count * wad::kEntrySize));
-        lumps = measureLumps(list, *layout, out);
-    } catch (...) {
-        output.keep();
-        throw;
-    }
+    // The output replaces GBADOOM.WAD only once it is complete: a run that
+    // stops before leaves the file that was there as it was.
+    ListReader list(listPath);
+    guard.refuse(identityOf(listPath));
+    if (list.count() > gbawad::kMaxOffset) throw errorAbout(msg::kTooManyLumps, listPath);
+    const auto count = static_cast<std::size_t>(list.count());
+    Block directory = emptyDirectory(count);
+    gbawad::DirectoryLayout layout(std::span(directory.data(), count * wad::kEntrySize));
+    std::vector<MeasuredLump> lumps = measureLumps(list, layout, guard, out);
 
-    // The header reaches the file before any lump is read again, so a list
-    // that names this very output sees its length change and is refused.
-    output.append(layout->header());
-    output.flush();
+    output.append(layout.header());
     copyLumps(lumps, output);
-    layout->nameClosingSlot();
-    output.append(layout->bytes());
+    layout.nameClosingSlot();
+    output.append(layout.bytes());
     output.finish();
     M_Clear(directory, count * wad::kEntrySize, true);
 
@@ -148,15 +156,7 @@ int run(const std::vector<std::string>& args, std::ostream& out) {
         out << msg::kHelp;
         return 0;
     }
-    try {
-        return link(args, out);
-    } catch (const ToolError& error) {
-        out << error.what();
-        return error.status();
-    } catch (const std::bad_alloc&) {
-        out << msg::kFailedAllocation;
-        return 1;
-    }
+    return common::runReportingErrors(out, [&] { return link(args, out); }, msg::kFailedAllocation);
 }
 
 }  // namespace braskolt

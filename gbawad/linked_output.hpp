@@ -15,7 +15,8 @@ namespace braskolt {
 
 class LinkedOutput {
 public:
-    // Creates or empties the file; throws "Main: Error creating file".
+    // Starts the file, which replaces any file of its name only when
+    // finished; throws "Main: Error creating file".
     explicit LinkedOutput(std::string path);
 
     const std::string& path() const { return file_.path(); }
@@ -28,10 +29,8 @@ public:
     void append(std::span<const std::uint8_t> bytes);
     // Writes what is gathered into the file; throws "Main: Error writing file".
     void flush();
-    // Flushes and closes the file, which then stays.
+    // Writes the rest and puts the file in place over any earlier output.
     void finish();
-    // Closes the file as it stands (an error that leaves the output behind).
-    void keep() { file_.keep(); }
 
 private:
     void writeGathered();

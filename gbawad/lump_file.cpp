@@ -27,10 +27,23 @@ void LumpFile::close() {
     if (fd_ >= 0) ::close(std::exchange(fd_, -1));
 }
 
-std::optional<std::uint64_t> LumpFile::length() const {
+std::optional<FileIdentity> identityOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
+std::optional<LumpFile::Measure> LumpFile::measure() const {
     struct stat info {};
     if (fd_ < 0 || ::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) return std::nullopt;
-    return static_cast<std::uint64_t>(info.st_size);
+    return Measure{static_cast<std::uint64_t>(info.st_size),
+                   {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)}};
+}
+
+std::optional<std::uint64_t> LumpFile::length() const {
+    const auto measured = measure();
+    if (!measured) return std::nullopt;
+    return measured->length;
 }
 
 LumpRead LumpFile::readWhole(std::span<std::uint8_t> room, std::size_t length) const {

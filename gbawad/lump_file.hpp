@@ -15,6 +15,17 @@ namespace braskolt {
 
 enum class LumpRead { Done, CannotOpen, LengthChanged, Failed };
 
+// Which file a path or an open file is (its device and file number): one
+// file has one identity whatever name reached it.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t number = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The identity of the file at `path`; nothing when there is none.
+std::optional<FileIdentity> identityOf(const std::string& path);
+
 class LumpFile {
 public:
     LumpFile() = default;
@@ -30,6 +41,12 @@ public:
     void close();
     // The length of a regular file; nothing for anything else or a closed one.
     std::optional<std::uint64_t> length() const;
+    // The length and the identity together, from one look at the file.
+    struct Measure {
+        std::uint64_t length;
+        FileIdentity identity;
+    };
+    std::optional<Measure> measure() const;
     // Reads the file's `length` bytes into the start of `room`, with one read
     // call when the system allows; LengthChanged when the file turns out
     // shorter or longer. `room` holds at least one byte more than `length`

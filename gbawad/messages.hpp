@@ -29,6 +29,7 @@ inline constexpr const char* kErrorWriting = "Main: Error writing file %s\n";
 inline constexpr const char* kErrorReading = "Main: Error reading file %s\n";
 inline constexpr const char* kChangedWhileLinking = "Main: File %s changed while linking\n";
 inline constexpr const char* kTooLarge = "Main: GBADOOM.WAD would pass 2 GiB at file %s\n";
+inline constexpr const char* kOutputIsInput = "Main: Output file %s is one of the run's inputs\n";
 inline constexpr const char* kTooManyLumps = "Main: Too many lumps in %s\n";
 
 inline constexpr const char* kFailedAllocation = "MakeAlloc: Failed allocation\n";

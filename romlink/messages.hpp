@@ -12,6 +12,9 @@ inline constexpr const char* kSpriteTableNotFirst = "Warning: Lump SPRTABLE need
 inline constexpr const char* kCannotOpen = "Error: Can't open file %s\n";
 inline constexpr const char* kCannotRead = "Error: Can't read file %s\n";
 inline constexpr const char* kCannotCreate = "Error: Can't create file %s\n";
+inline constexpr const char* kOutputIsInput = "Error: Output file %s is one of the run's inputs\n";
+inline constexpr const char* kImageTooLarge =
+    "Error: Iwad %s would make a linked image of %llu bytes, more than the 33554432 a GBA can address\n";
 inline constexpr const char* kRomTooShort = "Error: Rom file %s is too short to hold the iwad pointers\n";
 inline constexpr const char* kDamagedIwad = "Error: Iwad %s has a damaged header or directory\n";
 inline constexpr const char* kNoSpriteDefs = "Error: Lump SPRTABLE found but no lump SPRDEF\n";

@@ -1,14 +1,13 @@
 #include "romlink/velmoran.hpp"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 #include "common/byte_buffer.hpp"
 #include "common/file_io.hpp"
 #include "common/help_request.hpp"
 #include "common/paths.hpp"
+#include "common/same_file.hpp"
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
 #include "common/wad_directory.hpp"
@@ -21,37 +20,30 @@ namespace romlink {
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace wad = common::wad;
+
+// The cartridge address space of the GBA: no image may pass it.
+constexpr std::uint64_t kLargestImage = 32 << 20;
 
 // Inputs pass to the output through one buffer of this size.
 constexpr std::size_t kPieceSize = 256 << 10;
 
-common::ToolError cannot(const char* pattern, const std::string& path) {
+common::ToolError cannot(common::Pattern<const char*> pattern, const std::string& path) {
     return common::ToolError(common::format(pattern, path.c_str()));
 }
 
-// An input file read at chosen offsets. One that is also the output is
-// read whole before the output replaces it.
+// An input file read at chosen offsets; it may not be the output.
 class Input {
 public:
     Input(const std::string& path, const std::string& outPath) : path_(path) {
         if (!file_.open(path)) throw cannot(msg::kCannotOpen, path);
-        std::error_code ec;
-        if (fs::equivalent(path, outPath, ec) && !ec) {
-            whole_ = common::readFile(path);
-            if (!whole_ || whole_->size() != file_.size()) throw cannot(msg::kCannotRead, path);
-        }
+        if (common::isSameFile(path, outPath)) throw cannot(msg::kOutputIsInput, outPath);
     }
 
     std::uint64_t size() const { return file_.size(); }
 
     void readAt(std::uint64_t pos, std::span<std::uint8_t> into) {
         if (!common::fits(size(), pos, into.size())) throw cannot(msg::kCannotRead, path_);
-        if (whole_) {
-            std::copy_n(whole_->begin() + static_cast<std::ptrdiff_t>(pos), into.size(), into.begin());
-            return;
-        }
         if (!file_.readAt(pos, into)) throw cannot(msg::kCannotRead, path_);
     }
 
@@ -70,7 +62,6 @@ public:
 private:
     std::string path_;
     common::InputFile file_;
-    std::optional<std::vector<std::uint8_t>> whole_;
 };
 
 // The IWAD's header and directory. The lump data between them is not read
@@ -101,6 +92,11 @@ int link(const std::vector<std::string>& args, std::ostream& out) {
     if (rom.size() < kMinimumRomSize) throw cannot(msg::kRomTooShort, args[1]);
     Input iwad(args[2], outPath);
     const LinkPlan plan = planLink(rom.size(), readIwadDirectory(iwad, args[2]), args[2]);
+
+    const std::uint64_t imageSize = rom.size() + plan.dataEnd + plan.directory.size();
+    if (imageSize > kLargestImage)
+        throw common::ToolError(common::format(msg::kImageTooLarge, args[2].c_str(),
+                                               static_cast<unsigned long long>(imageSize)));
 
     std::vector<Overlay> iwadChanges;
     if (plan.spriteTable) {

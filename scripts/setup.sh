@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 sanitize=false
-packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libpng-dev freedoom zdbsp deutex imagemagick)
+packages=(cmake make g++ clang libclang-rt-dev pkg-config libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libpng-dev freedoom zdbsp deutex imagemagick)
 for option in "$@"; do
     case $option in
         --sanitize) sanitize=true ;;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds, and runs the whole test suite twice: the normal build and
-# the sanitizer build. Fails when any test fails.
+# the sanitizer build; then every fuzz target for a short while over its
+# seeds (FUZZ_SECONDS each, 30 by default). Fails when any test or target
+# fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --sanitize
@@ -13,3 +15,5 @@ echo "== tests (release build)"
 ctest --test-dir build --output-on-failure -j "$jobs"
 echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer build)"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
+echo "== fuzz targets (${FUZZ_SECONDS:-30} s each)"
+scripts/fuzz.sh

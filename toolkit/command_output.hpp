@@ -11,23 +11,25 @@
 #include <vector>
 
 #include "common/file_io.hpp"
+#include "toolkit/commands.hpp"
 
 namespace toolkit {
 
-// The whole file named on the command line; throws ToolError naming it when
-// it cannot be read.
-std::vector<std::uint8_t> readInputFile(const std::string& path);
+// The whole file named on the command line, which becomes one of the run's
+// inputs; throws ToolError naming it when it cannot be read.
+std::vector<std::uint8_t> readInputFile(CommandContext& context, const std::string& path);
 
-// Creates (or replaces) the file; throws ToolError naming the path when it
-// cannot be created.
-common::OutputFile createOutput(const std::string& path);
+// Starts the output that will replace the file when finished; throws
+// ToolError naming the path when it cannot be created, or when it is one of
+// the run's inputs.
+common::OutputFile createOutput(const CommandContext& context, const std::string& path);
 // The same for a text file (listings, batch files).
-common::OutputFile createTextOutput(const std::string& path);
-// Closes the file, keeping it; throws ToolError naming the path when a write
-// failed (the file is then removed).
+common::OutputFile createTextOutput(const CommandContext& context, const std::string& path);
+// Puts the file in place; throws ToolError naming the path when a write
+// failed (nothing then changes).
 void finishOutput(common::OutputFile& file);
 // Creates, writes and finishes in one go.
-void writeOutput(const std::string& path, std::span<const std::uint8_t> bytes);
+void writeOutput(const CommandContext& context, const std::string& path, std::span<const std::uint8_t> bytes);
 
 // The name when it can stand in an output file name; throws ToolError naming
 // it otherwise.

@@ -19,6 +19,7 @@ struct CommandContext {
     std::vector<std::string> operands;  // the words after the command word
     std::string prefix;                 // output names begin with it
     std::ostream& out;
+    std::vector<std::string> inputs;  // files the run has read: no output may replace one
 
     // Operand k (0 is the first word after the command), if it was given.
     const std::string* operand(std::size_t k) const { return k < operands.size() ? &operands[k] : nullptr; }

@@ -26,8 +26,8 @@ constexpr std::size_t kN64SpriteHeaderSize = 16;
 
 // The whole picture file; one that ends inside its header is refused, so
 // every header field can be read.
-std::vector<std::uint8_t> readPicture(const std::string& path, std::size_t headerSize) {
-    auto bytes = readInputFile(path);
+std::vector<std::uint8_t> readPicture(CommandContext& context, const std::string& path, std::size_t headerSize) {
+    auto bytes = readInputFile(context, path);
     if (bytes.size() < headerSize) throw ToolError(common::format(msg::kPictureHeaderShort, path.c_str()));
     return bytes;
 }
@@ -47,21 +47,21 @@ std::string preview(const PixelGrid& pixels) {
 void convertPsxImage(CommandContext& context) {
     const std::string* imagePath = context.operand(0);
     if (!imagePath) throw ToolError(msg::kPsxImageRequired);
-    const std::vector<std::uint8_t> image = readPicture(*imagePath, kPsxHeaderSize);
+    const std::vector<std::uint8_t> image = readPicture(context, *imagePath, kPsxHeaderSize);
     const common::ByteReader header(image, ByteOrder::Little);
     const int width = *header.i16(4);
     const int height = *header.i16(6);
     checkPatchSize(width, height);
     const auto pixels = PixelGrid::rows(std::span(image).subspan(kPsxHeaderSize), width, height);
     if (!pixels) throw ToolError(common::format(msg::kPictureTooShort, imagePath->c_str(), width, height));
-    writeOutput(context.prefix + "PC_" + std::string(common::baseName(*imagePath)),
+    writeOutput(context, context.prefix + "PC_" + std::string(common::baseName(*imagePath)),
                      encodePatch(*pixels, PadRule::AreaLowByte));
 }
 
 void convertN64Sprite(CommandContext& context) {
     const std::string* spritePath = context.operand(0);
     if (!spritePath) throw ToolError(msg::kSpriteFileRequired);
-    const std::vector<std::uint8_t> sprite = readPicture(*spritePath, kN64SpriteHeaderSize);
+    const std::vector<std::uint8_t> sprite = readPicture(context, *spritePath, kN64SpriteHeaderSize);
     const common::ByteReader header(sprite, ByteOrder::Big);
     const PatchOffsets offsets{*header.i16(6), *header.i16(8)};
     const std::int16_t width = *header.i16(10);
@@ -73,7 +73,7 @@ void convertN64Sprite(CommandContext& context) {
     if (!pixels)
         throw ToolError(common::format(msg::kPictureTooShort, spritePath->c_str(), drawnWidth, drawnHeight));
     // Only the header and the column offset table: the posts are not written.
-    writeOutput(context.prefix + "NewSprite.lmp", encodePatchHead(width, height, offsets));
+    writeOutput(context, context.prefix + "NewSprite.lmp", encodePatchHead(width, height, offsets));
     context.out << preview(*pixels);
 }
 

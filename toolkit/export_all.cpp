@@ -67,7 +67,7 @@ fs::path makeFolder(const fs::path& path) {
 }
 
 void writeFile(Export& job, const std::string& relative, std::span<const std::uint8_t> bytes) {
-    writeOutput((job.folder / relative).string(), bytes);
+    writeOutput(job.context, (job.folder / relative).string(), bytes);
 }
 
 const char* codecWord(LumpCodec codec) {
@@ -226,7 +226,7 @@ void writeIndex(Export& job) {
         text += "failed\t" + failure.what + "\t" + failure.name + "\t" + failure.why + "\n";
     for (const std::string& note : job.notes) text += "note\t" + note + "\n";
 
-    common::OutputFile index = createTextOutput(path);
+    common::OutputFile index = createTextOutput(job.context, path);
     index.write(text);
     finishOutput(index);
 }

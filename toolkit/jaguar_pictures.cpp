@@ -1,6 +1,6 @@
 // Jaguar and GBA mode: Jaguar image files and texture lump files to PC
-// patches. A Jaguar image is first written out as a texture lump file (its
-// pixels column by column), which is converted like any other and removed.
+// patches. A Jaguar image becomes a texture lump (its pixels column by
+// column) in memory, converted like a texture lump file.
 
 #include <filesystem>
 #include <string>
@@ -26,36 +26,14 @@ using common::ToolError;
 constexpr std::size_t kJaguarHeaderSize = 16;
 constexpr std::uint8_t kJaguarZeroAs = 251;
 
-// The conversion both commands end with: the texture lump file at `path`
-// becomes the PC patch named after its base name.
-void convertTextureLumpFile(const std::string& path, int width, int height, const std::string& prefix) {
-    if (width < 1 || height < 1) throw ToolError(msg::kWidthOrHeightZero);
-    checkPatchSize(width, height);
-    const std::vector<std::uint8_t> texture = readInputFile(path);
+// The conversion both commands end with: a texture lump's pixels, column
+// by column, become the PC patch written as PC_ and `textureName`.
+void convertTexture(CommandContext& context, std::span<const std::uint8_t> texture, const std::string& textureName,
+                    int width, int height) {
     const auto pixels = PixelGrid::columns(texture, width, height);
-    if (!pixels) throw ToolError(common::format(msg::kPictureTooShort, path.c_str(), width, height));
-    writeOutput(prefix + "PC_" + std::string(common::baseName(path)),
-                     encodePatch(*pixels, PadRule::LastPixel));
-}
-
-// Removes the intermediate texture lump file however the conversion ends.
-class RemovedAtExit {
-public:
-    explicit RemovedAtExit(std::string path) : path_(std::move(path)) {}
-    ~RemovedAtExit() {
-        std::error_code ec;
-        std::filesystem::remove(path_, ec);
-    }
-    RemovedAtExit(const RemovedAtExit&) = delete;
-    RemovedAtExit& operator=(const RemovedAtExit&) = delete;
-
-private:
-    std::string path_;
-};
-
-bool exists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+    if (!pixels) throw ToolError(common::format(msg::kPictureTooShort, textureName.c_str(), width, height));
+    writeOutput(context, context.prefix + "PC_" + std::string(common::baseName(textureName)),
+                encodePatch(*pixels, PadRule::LastPixel));
 }
 
 }  // namespace
@@ -66,7 +44,7 @@ void convertJaguarImage(CommandContext& context) {
     const std::string* outputName = context.operand(1);
     if (!outputName) throw ToolError(msg::kOutputNameRequired);
 
-    const std::vector<std::uint8_t> image = readInputFile(*imagePath);
+    const std::vector<std::uint8_t> image = readInputFile(context, *imagePath);
     if (image.size() < kJaguarHeaderSize)
         throw ToolError(common::format(msg::kPictureHeaderShort, imagePath->c_str()));
     const int width = *common::ByteReader(image, common::ByteOrder::Big).i16(0);
@@ -79,14 +57,10 @@ void convertJaguarImage(CommandContext& context) {
         PixelGrid::rows(std::span(image).subspan(kJaguarHeaderSize), width, height);
     if (!pixels) throw ToolError(common::format(msg::kPictureTooShort, imagePath->c_str(), width, height));
 
-    // The intermediate file stands in the output folder whatever folders the
-    // output name holds, and never replaces a file that is already there: it
-    // is removed at the end.
+    // The texture lump stays in memory; the patch is named as if it were a
+    // texture lump file of the output name's base name beside the WAD.
     const std::string texturePath = context.prefix + std::string(common::baseName(*outputName)) + ".lmp";
-    if (exists(texturePath)) throw ToolError(common::format(msg::kTextureLumpExists, texturePath.c_str()));
-    writeOutput(texturePath, pixels->withZeroAs(kJaguarZeroAs).columnOrder());
-    const RemovedAtExit removal(texturePath);
-    convertTextureLumpFile(texturePath, width, height, context.prefix);
+    convertTexture(context, pixels->withZeroAs(kJaguarZeroAs).columnOrder(), texturePath, width, height);
 }
 
 void convertTextureLump(CommandContext& context) {
@@ -94,7 +68,11 @@ void convertTextureLump(CommandContext& context) {
     const std::string* width = context.operand(1);
     const std::string* height = context.operand(2);
     if (!path || !width || !height) throw ToolError(msg::kWidthOrHeightMissing);
-    convertTextureLumpFile(*path, common::decimalWord(*width), common::decimalWord(*height), context.prefix);
+    const int w = common::decimalWord(*width);
+    const int h = common::decimalWord(*height);
+    if (w < 1 || h < 1) throw ToolError(msg::kWidthOrHeightZero);
+    checkPatchSize(w, h);
+    convertTexture(context, readInputFile(context, *path), *path, w, h);
 }
 
 void dumpSprite(CommandContext& context) {

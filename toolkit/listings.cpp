@@ -49,7 +49,7 @@ void visitRange(LumpDirectory& directory, int first, int last, Visit visit) {
 
 void writeListing(CommandContext& context, const std::string& path, const std::string& heading, int first) {
     LumpDirectory& directory = context.directory;
-    common::OutputFile file = createTextOutput(path);
+    common::OutputFile file = createTextOutput(context, path);
     std::string text = heading;
     visitRange(directory, first, directory.findLump("ENDOFWAD"), [&](int i) {
         text += common::format(kListLine, directory.displayName(i).c_str(), directory.size(i), directory.position(i));
@@ -86,7 +86,7 @@ void dumpLumpList(CommandContext& context) {
 
 void makeBat(CommandContext& context) {
     LumpDirectory& directory = context.directory;
-    common::OutputFile file = createTextOutput(context.prefix + "extract.bat");
+    common::OutputFile file = createTextOutput(context, context.prefix + "extract.bat");
     std::string text;
     visitRange(directory, directory.findLump("S_START") + 1, directory.findLump("S_END") - 2, [&](int i) {
         const std::string n = directory.displayName(i);
@@ -101,7 +101,7 @@ void makeBat(CommandContext& context) {
 void makeBat2(CommandContext& context) {
     LumpDirectory& directory = context.directory;
     const int first = requiredMarker(directory, "S_START");
-    common::OutputFile file = createTextOutput(context.prefix + "extract.bat");
+    common::OutputFile file = createTextOutput(context, context.prefix + "extract.bat");
     std::string text;
     visitRange(directory, first, directory.findLump("S_END") - 1, [&](int i) {
         const std::string n = directory.displayName(i);
@@ -116,7 +116,7 @@ void makeBat2(CommandContext& context) {
 
 void dumpTextureList(CommandContext& context) {
     LumpDirectory& directory = context.directory;
-    common::OutputFile file = createTextOutput(context.prefix + "textures.txt");
+    common::OutputFile file = createTextOutput(context, context.prefix + "textures.txt");
     std::string text;
     visitRange(directory, directory.findLump("T_START") + 1, directory.findLump("T_END") - 1, [&](int i) {
         const std::uint8_t* raw = directory.rawName(i);

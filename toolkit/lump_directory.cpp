@@ -65,7 +65,16 @@ std::int32_t LumpDirectory::size(int i) const {
 }
 
 void LumpDirectory::clearCompressedFlag(int i) {
+    if (!isCompressed(i)) return;
+    if (index_) index_->remove(nameOf(i), i);
     entries_[static_cast<std::size_t>(i)][wad::kEntryNameOffset] &= static_cast<std::uint8_t>(~wad::kCompressedFlag);
+    if (index_) index_->add(nameOf(i), i);
+}
+
+wad::Name LumpDirectory::nameOf(int i) const {
+    wad::Name name;
+    std::copy_n(rawName(i), name.size(), name.begin());
+    return name;
 }
 
 std::string LumpDirectory::displayName(int i) const { return common::displayName(rawName(i)); }
@@ -86,7 +95,11 @@ LumpCodec LumpDirectory::codec(int i) const {
 }
 
 int LumpDirectory::findLump(std::string_view name) const {
-    return common::findLastFolded(name, entries_.size(), [this](std::size_t i) { return rawName(static_cast<int>(i)); });
+    if (!index_) {
+        index_.emplace();
+        for (int i = 0; i < lumpCount(); ++i) index_->add(nameOf(i), i);
+    }
+    return index_->last(common::foldedKey(name));
 }
 
 void LumpDirectory::damaged(int i) const {

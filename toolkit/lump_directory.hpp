@@ -5,6 +5,7 @@
 // found.
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "common/byte_order.hpp"
 #include "common/wad_format.hpp"
+#include "toolkit/name_index.hpp"
 
 namespace toolkit {
 
@@ -58,7 +60,8 @@ public:
     // the LZSS codec unless its family chooses the second codec.
     LumpCodec codec(int i) const;
 
-    // Upper-cased key, exact compare, last match wins; -1 when none.
+    // Upper-cased key, exact compare, last match wins; -1 when none. Looked
+    // up through an index of the names.
     int findLump(std::string_view name) const;
 
     // The stored bytes of entry i: up to `size` bytes from its position, fewer
@@ -78,6 +81,7 @@ public:
 private:
     LumpDirectory() = default;
     [[noreturn]] void damaged(int i) const;
+    common::wad::Name nameOf(int i) const;
     // Every byte of the file from entry i's position on, once its fields are
     // checked.
     std::span<const std::uint8_t> bytesFrom(int i) const;
@@ -88,6 +92,8 @@ private:
     std::array<std::uint8_t, common::wad::kHeaderSize> header_{};
     std::int32_t directoryOffset_ = 0;
     std::vector<RawEntry> entries_;
+    // Built at the first lookup; kept in step with every change of a name.
+    mutable std::optional<NameIndex> index_;
     bool byFamily_ = false;
     int textureFirst_ = -1;  // the T_START to T_END range, both included
     int textureLast_ = -1;

@@ -36,7 +36,7 @@ void dumpLump(CommandContext& context) {
 
     const std::string name = checkedFileName(context.directory.displayName(lump));
     const std::vector<std::uint8_t> data = context.directory.loadLump(lump);
-    writeOutput(context.prefix + name + ".lmp", data);
+    writeOutput(context, context.prefix + name + ".lmp", data);
 }
 
 void testLump(CommandContext& context) {
@@ -46,13 +46,13 @@ void testLump(CommandContext& context) {
     const int size = sizeWord ? common::decimalWord(*sizeWord) : 0;
     if (size <= 0) throw ToolError(msg::kEnterLumpSize);
 
-    const auto stream = readInputFile(*path);
+    const auto stream = readInputFile(context, *path);
     const auto expected = static_cast<std::uint64_t>(size);
     std::vector<std::uint8_t> out;
     if (plausibleExpandedSize(expected, stream.size())) {
         out.resize(static_cast<std::size_t>(expected));
         if (expand(stream, out).status == ExpandStatus::Ended) {
-            writeOutput(context.prefix + "swaplump.lmp", out);
+            writeOutput(context, context.prefix + "swaplump.lmp", out);
             return;
         }
     }

@@ -114,7 +114,7 @@ void dumpMap(CommandContext& context) {
     // A marker name longer than a lump name is in no directory.
     const int markerEntry = marker.size() <= wad::kNameSize ? directory.findLump(marker) : -1;
     if (markerEntry < 0) throw ToolError(common::format(msg::kMapNotFound, marker.c_str()));
-    writeOutput(context.prefix + mapFileName(context.mode, marker), convertMap(directory, context.mode, markerEntry, renameTextures));
+    writeOutput(context, context.prefix + mapFileName(context.mode, marker), convertMap(directory, context.mode, markerEntry, renameTextures));
 }
 
 }  // namespace toolkit

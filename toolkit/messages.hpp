@@ -22,6 +22,7 @@ inline constexpr const char* kDamagedLump = "Error: Lump %s is damaged\n";
 inline constexpr const char* kCannotCreate = "Error: Can't create file %s\n";
 inline constexpr const char* kCannotRead = "Error: Can't read file %s\n";
 inline constexpr const char* kEnterFileName = "Error: You must enter a file name\n";
+inline constexpr const char* kOutputIsInput = "Error: Output file %s is one of the run's inputs\n";
 inline constexpr const char* kUnsafeName = "Error: Lump name %s can't be used as a file name\n";
 
 // Pictures.
@@ -38,7 +39,6 @@ inline constexpr const char* kPictureTooShort = "Error: File %s is too short for
 inline constexpr const char* kNegativeSize = "Error: A picture can't be %d x %d pixels\n";
 inline constexpr const char* kHeightAbove255 = "Error: Height %d is above 255, more than one post can hold\n";
 inline constexpr const char* kWidthAbove32767 = "Error: Width %d is above 32767, more than a PC patch can hold\n";
-inline constexpr const char* kTextureLumpExists = "Error: %s already exists; choose another output name\n";
 
 // Lump extraction, listings and WAD dumps.
 inline constexpr const char* kEnterLumpName = "Error: You must enter a lump name\n";

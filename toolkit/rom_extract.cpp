@@ -7,6 +7,7 @@
 
 #include "common/file_io.hpp"
 #include "common/paths.hpp"
+#include "common/same_file.hpp"
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
 #include "toolkit/command_output.hpp"
@@ -27,7 +28,8 @@ void copyOut(n64::RomImage& image, std::uint64_t start, std::uint64_t length, co
     for (std::uint64_t done = 0; done < length;) {
         const auto piece = std::span(buffer).first(static_cast<std::size_t>(std::min<std::uint64_t>(length - done, kChunk)));
         if (!image.read(start + done, piece)) throw common::ToolError(msg::kRomFileReadError);
-        if (!wad.isOpen()) wad = createOutput(outPath);
+        if (!wad.isOpen() && !wad.create(outPath))
+            throw common::ToolError(common::format(msg::kCannotCreate, outPath.c_str()));
         if (!wad.write(piece)) break;
         done += piece.size();
     }
@@ -54,8 +56,7 @@ int extractDoom64Wad(const std::string& romPath, std::ostream& out) {
     common::InputFile rom;
     if (!rom.open(romPath)) throw common::ToolError(msg::kRomFileReadError);
     const std::string outPath = common::outputPrefix(romPath) + "DOOM64.WAD";
-    std::error_code sameEc;
-    if (std::filesystem::equivalent(romPath, outPath, sameEc))
+    if (common::isSameFile(romPath, outPath))
         throw common::ToolError(common::format(msg::kRomIsOutput, romPath.c_str()));
 
     if (const auto iwad = n64::locateRomIwad(rom)) {

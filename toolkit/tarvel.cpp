@@ -51,7 +51,7 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out) {
         if (command.word != word) continue;
         CommandContext context{mode, directory,
                                std::vector<std::string>(args.begin() + static_cast<std::ptrdiff_t>(traits.commandWord) + 1, args.end()),
-                               common::outputPrefix(inputPath), out};
+                               common::outputPrefix(inputPath), out, {inputPath}};
         command.handler(context);
         return 0;
     }

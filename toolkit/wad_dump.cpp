@@ -12,7 +12,7 @@ namespace wad = common::wad;
 
 void dumpJaguarWad(CommandContext& context) {
     const LumpDirectory& directory = context.directory;
-    common::OutputFile file = createOutput(context.prefix + "jagDoom.wad");
+    common::OutputFile file = createOutput(context, context.prefix + "jagDoom.wad");
     context.out << msg::kDumpingJagDoom;
     file.write(directory.file().subspan(static_cast<std::size_t>(directory.baseOffset())));
     finishOutput(file);
@@ -26,7 +26,7 @@ void dumpGbaWad(CommandContext& context) {
     if (directory.directoryOffset() < static_cast<std::int32_t>(wad::kHeaderSize))
         throw common::ToolError(msg::kDamagedDirectory);
 
-    common::OutputFile file = createOutput(context.prefix + "GBADOOM.wad");
+    common::OutputFile file = createOutput(context, context.prefix + "GBADOOM.wad");
     context.out << msg::kDumpingGbaDoom << msg::kWritingHeader;
     common::ByteWriter header(common::ByteOrder::Little);
     header.append(directory.header().first(4));

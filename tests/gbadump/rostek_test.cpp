@@ -245,6 +245,25 @@ TEST(RostekTest, FilesWrittenBeforeAnErrorStay) {
     EXPECT_EQ(folder.files("Sprites"), (std::vector<std::string>{"SARGA1.lmp", "TROOA1.lmp", "TROOA1_data.lmp"}));
 }
 
+TEST(RostekTest, NoDumpedFileReplacesTheIwad) {
+    // The IWAD stands where its second sprite lump would be dumped: the
+    // first pair is dumped, then the run is refused and the IWAD kept.
+    const Bytes wad = WadBuilder(ByteOrder::Little)
+                          .lump("TROOA1", dataOf(1, 4))
+                          .lump("TROODATA", dataOf(2, 4))
+                          .lump("SARGA1", dataOf(3, 4))
+                          .lump("SARGDATA", dataOf(4, 4))
+                          .build();
+    DumpFolder folder(wad);
+    fixture::writeBytes(folder.tools / "Sprites" / "SARGA1.lmp", wad);
+    const auto result = folder.dump({"tools/Sprites/SARGA1.lmp", "-dumpgbasprites"});
+    EXPECT_EQ(result.out, "Dumping TROOA1\nError: Output file " + (folder.tools / "").string() +
+                              "/Sprites/SARGA1.lmp is one of the run's inputs\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(folder.read("Sprites/SARGA1.lmp"), wad);
+    EXPECT_EQ(folder.files("Sprites"), (std::vector<std::string>{"SARGA1.lmp", "TROOA1.lmp", "TROOA1_data.lmp"}));
+}
+
 TEST(RostekTest, ParsesNumbersAsTheCommandLineGivesThem) {
     const struct {
         const char* text;

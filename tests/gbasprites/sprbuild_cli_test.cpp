@@ -156,31 +156,95 @@ TEST(SprbuildTest, TablesFromShortListsAndRefusedInputs) {
     }
 }
 
-TEST(SprbuildTest, AnInvalidSpriteLeavesTheRecordsWrittenBeforeIt) {
+// A directory of `frames` one-picture frames of TROO and a list naming TROO
+// `times` times: SPRDEF takes times x frames records of 44 bytes.
+std::pair<Bytes, Bytes> repeatedFrames(int frames, int times) {
+    WadBuilder wad(common::ByteOrder::Little);
+    for (int k = 0; k < frames; ++k) wad.lump("TROOA0", {});
+    Bytes list;
+    for (int k = 0; k < times; ++k) list.insert(list.end(), {'T', 'R', 'O', 'O', 0, 0, 0, 0});
+    return {wad.build(), list};
+}
+
+TEST(SprbuildTest, AFailedRunLeavesBothPreviousOutputsAsTheyWere) {
+    const Bytes invalidSpriteWad = WadBuilder(common::ByteOrder::Little)
+                                       .lump("BAR1A0", {1})
+                                       .lump("BAR1DATA", {1})
+                                       .lump("TROOA1", {1})
+                                       .lump("TROODATA", {1})
+                                       .lump("TROOB1", {1})
+                                       .lump("TROODATA", {1})
+                                       .lump("TROOB2C8", {1})
+                                       .build();
+    const auto [hugeWad, hugeList] = repeatedFrames(7000, 7000);  // 2,156,000,000 bytes of SPRDEF
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        std::vector<std::string> previous;  // the earlier pair beside the program
+        std::string out;
+    } cases[] = {
+        {"an invalid sprite", {"bad.wad", "-s", "l"}, {"SPRDEF.lmp", "SPRTABLE.dat"},
+         "Inspecting: BAR1A0\nInspecting: TROOA1\nInspecting: TROOB1\nInspecting: TROOB2C8\n"
+         "Error: Invalid sprite TROOB2C8 found\n"},
+        {"an unreadable list", {"w.wad", "-s", "missing"}, {"SPRDEF.lmp", "SPRTABLE.dat"},
+         "Error: Can't read file missing\n"},
+        {"SPRDEF past 2 GiB", {"huge.wad", "-s", "huge"}, {"SPRDEF.lmp", "SPRTABLE.dat"},
+         "Error: SPRDEF would pass 2 GiB, more than SPRTABLE's offsets reach\n"},
+        {"a missing number", {"img.raw", "-i", "2", "2", "0"}, {"IMG.lmp", "IMG_data.lmp"}, "Specify Y Offset!\n"},
+        {"a wrong width", {"img.raw", "-i", "3", "2", "0", "0"}, {"IMG.lmp", "IMG_data.lmp"},
+         "Error: Image img.raw holds 4 bytes, fewer than width x height\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sprbuild sprbuild;
+        fixture::writeBytes(sprbuild.work / "bad.wad", invalidSpriteWad);
+        fixture::writeBytes(sprbuild.work / "w.wad", spriteWad());
+        fixture::writeBytes(sprbuild.work / "l", kList);
+        fixture::writeBytes(sprbuild.work / "huge.wad", hugeWad);
+        fixture::writeBytes(sprbuild.work / "huge", hugeList);
+        fixture::writeBytes(sprbuild.work / "img.raw", {1, 2, 3, 4});
+        for (const std::string& name : c.previous) fixture::writeBytes(sprbuild.bin / name, fixture::bytesOf(name));
+        const auto result = sprbuild(c.args);
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(sprbuild.outputs(), c.previous);  // nothing else: no temporary file
+        for (const std::string& name : c.previous) EXPECT_EQ(sprbuild.output(name), fixture::bytesOf(name));
+    }
+
+    // Without an earlier pair, a failed run leaves none.
     Sprbuild sprbuild;
-    const Bytes wad = WadBuilder(common::ByteOrder::Little)
-                          .lump("BAR1A0", {1})
-                          .lump("BAR1DATA", {1})
-                          .lump("TROOA1", {1})
-                          .lump("TROODATA", {1})
-                          .lump("TROOB1", {1})
-                          .lump("TROODATA", {1})
-                          .lump("TROOB2C8", {1})
-                          .build();
-    fixture::writeBytes(sprbuild.work / "w.wad", wad);
-    fixture::writeBytes(sprbuild.work / "l", kList);
-    const auto result = sprbuild({"w.wad", "-s", "l"});
-    EXPECT_EQ(result.out,
-              "Inspecting: BAR1A0\nInspecting: TROOA1\nInspecting: TROOB1\nInspecting: TROOB2C8\n"
-              "Error: Invalid sprite TROOB2C8 found\n");
-    EXPECT_EQ(result.status, 1);
-    // BAR1's frame and table record, TROO's first frame; no TROO record.
-    Bytes sprdef(kSprdef.begin(), kSprdef.begin() + 44);
-    std::fill(sprdef.begin() + 4, sprdef.begin() + 36, 0);
-    sprdef.insert(sprdef.end(), {1, 0, 0, 0, 2, 0, 0, 0});
-    sprdef.insert(sprdef.end(), 36, 0);
-    EXPECT_EQ(sprbuild.output("SPRDEF.lmp"), sprdef);
-    EXPECT_EQ(sprbuild.output("SPRTABLE.dat"), Bytes(kSprtable.begin(), kSprtable.begin() + 8));
+    fixture::writeBytes(sprbuild.work / "img.raw", {1, 2, 3, 4});
+    EXPECT_EQ(sprbuild({"img.raw", "-i", "2"}).out, "Specify Height!\n");
+    EXPECT_TRUE(sprbuild.outputs().empty());
+}
+
+TEST(SprbuildTest, NoOutputReplacesAnInput) {
+    const struct {
+        const char* what;
+        std::string input;  // written beside the program under this name
+        std::vector<std::string> args;
+        std::string output;
+    } cases[] = {
+        {"the raw image", "TROOA1.lmp", {"@TROOA1.lmp", "-i", "1", "1", "0", "0"}, "TROOA1.lmp"},
+        {"the WAD", "SPRDEF.lmp", {"@SPRDEF.lmp", "-s", "l"}, "SPRDEF.lmp"},
+        {"the list", "SPRTABLE.dat", {"w.wad", "-s", "@SPRTABLE.dat"}, "SPRTABLE.dat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sprbuild sprbuild;
+        fixture::writeBytes(sprbuild.work / "w.wad", spriteWad());
+        fixture::writeBytes(sprbuild.work / "l", kList);
+        const Bytes input = c.input == "SPRTABLE.dat" ? kList : spriteWad();
+        fixture::writeBytes(sprbuild.bin / c.input, input);
+        std::vector<std::string> args = c.args;
+        for (std::string& arg : args)
+            if (arg[0] == '@') arg = sprbuild.bin / arg.substr(1);
+        const auto result = sprbuild(args);
+        EXPECT_EQ(result.out, "Error: Output file " + sprbuild.dir + "/" + c.output + " is one of the run's inputs\n");
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(sprbuild.outputs(), std::vector<std::string>{c.input});
+        EXPECT_EQ(sprbuild.output(c.input), input);
+    }
 }
 
 TEST(SprbuildTest, SpritePairNamedAfterTheImageBesideTheProgram) {
@@ -215,26 +279,6 @@ TEST(SprbuildTest, SpritePairWritesBesideTheProgramFoundOnPath) {
     EXPECT_EQ(result.out, "Written Sprite files to " + folder + "\n");
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(sprbuild.outputs(), (std::vector<std::string>{"BAR1A0.lmp", "BAR1A0_data.lmp"}));
-}
-
-TEST(SprbuildTest, SpritePairMissingNumbersLeaveEmptyOutputs) {
-    TempDir dir;
-    fixture::writeBytes(dir / "img.raw", {1, 2, 3, 4});
-    const std::vector<std::string> numbers = {"2", "2", "0", "0"};
-    const char* messages[] = {"Specify Width!\n", "Specify Height!\n", "Specify X Offset!\n", "Specify Y Offset!\n"};
-    for (std::size_t given = 0; given < 4; ++given) {
-        SCOPED_TRACE(messages[given]);
-        std::vector<std::string> args = {dir / "img.raw", "-i"};
-        args.insert(args.end(), numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(given));
-        const auto result = runIn(dir.path().string(), args);
-        EXPECT_EQ(result.out, messages[given]);
-        EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(dir.files(), (std::vector<std::string>{"IMG.lmp", "IMG_data.lmp", "img.raw"}));
-        EXPECT_TRUE(fixture::readBytes(dir / "IMG.lmp").empty());
-        EXPECT_TRUE(fixture::readBytes(dir / "IMG_data.lmp").empty());
-        fs::remove(dir / "IMG.lmp");
-        fs::remove(dir / "IMG_data.lmp");
-    }
 }
 
 TEST(SprbuildTest, SpritePairBeyondTheFormatsLimitsIsRefused) {

@@ -185,11 +185,11 @@ TEST(BraskoltTest, MessagesAndOutputsOfTheShortRuns) {
          kBanner + "Linking @//GBADOOM.WAD..\n1 Lumps saved\n",
          concat({{'I', 'W', 'A', 'D', 1, 0, 0, 0, 12, 0, 0, 0}, entry(0, 0, "ENDOFWAD")})},
         {"lump file missing", {"list.dat"}, editorList({"a.lmp", "missing.lmp", "a.lmp"}),
-         kBanner + "Saving A..\nMain: Error opening file missing.lmp\n", Bytes{}},
+         kBanner + "Saving A..\nMain: Error opening file missing.lmp\n", std::nullopt},
         {"a folder as a lump file", {"list.dat"}, editorList({"a.lmp", "folder.lmp"}),
-         kBanner + "Saving A..\nMain: Error opening file folder.lmp\n", Bytes{}},
+         kBanner + "Saving A..\nMain: Error opening file folder.lmp\n", std::nullopt},
         {"a pipe as a lump file", {"list.dat"}, editorList({"pipe.lmp"}),
-         kBanner + "Main: Error opening file pipe.lmp\n", Bytes{}},
+         kBanner + "Main: Error opening file pipe.lmp\n", std::nullopt},
         {"blank after the first dot", {"list.dat"}, editorList({"a.lmp x"}),
          kBanner + "Saving A..\nLinking @//GBADOOM.WAD..\n2 Lumps saved\n",
          concat({{'I', 'W', 'A', 'D', 2, 0, 0, 0, 16, 0, 0, 0}, {'A', 0xDD, 0xDD, 0xDD}, entry(12, 4, "A"),
@@ -211,7 +211,51 @@ TEST(BraskoltTest, MessagesAndOutputsOfTheShortRuns) {
         if (c.output && fs::exists(folder.output())) {
             EXPECT_EQ(fixture::readBytes(folder.output()), *c.output);
         }
+        EXPECT_EQ(folder.dir.files().size(), 4u + fs::exists(folder.output()) + c.list.has_value());  // no temporary file
     }
+}
+
+TEST(BraskoltTest, AFailedRerunLeavesThePreviousOutputAsItWas) {
+    const Bytes previous = concat({{'I', 'W', 'A', 'D', 1, 0, 0, 0, 12, 0, 0, 0}, entry(0, 0, "ENDOFWAD")});
+    const struct {
+        const char* what;
+        Bytes list;
+        std::string shell;  // limits the run is started under
+        std::string out;
+    } cases[] = {
+        {"a lump file missing", editorList({"a.lmp", "missing.lmp"}), "",
+         "Saving A..\nMain: Error opening file missing.lmp\n"},
+        {"a write that fails: the file size limit", editorList({"big.lmp"}), "trap '' XFSZ; ulimit -f 8; ",
+         "Saving BIG..\nMain: Error writing file @//GBADOOM.WAD\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder folder;
+        writeFile(folder.dir / "a.lmp", {'A'});
+        writeFile(folder.dir / "big.lmp", Bytes(8192, 1));
+        writeFile(folder.dir / "list.dat", c.list);
+        writeFile(folder.output(), previous);
+        const auto result = fixture::runProgram("/bin/sh", {"-c", c.shell + "exec \"$0\" list.dat", folder.program},
+                                                folder.dir.path());
+        std::string expected = kBanner + c.out;
+        if (const auto at = expected.find('@'); at != std::string::npos) expected.replace(at, 1, folder.dir.path().string());
+        EXPECT_EQ(result.out, expected);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(fixture::readBytes(folder.output()), previous);
+        EXPECT_EQ(folder.dir.files(),
+                  (std::vector<std::string>{"BRASKOLT", "GBADOOM.WAD", "a.lmp", "big.lmp", "list.dat"}));
+    }
+
+    // A run that succeeds replaces it.
+    ProgramFolder folder;
+    writeFile(folder.dir / "a.lmp", {'A'});
+    writeFile(folder.dir / "list.dat", editorList({"a.lmp"}));
+    writeFile(folder.output(), previous);
+    EXPECT_EQ(folder.run({"list.dat"}).status, 1);
+    EXPECT_EQ(fixture::readBytes(folder.output()),
+              concat({{'I', 'W', 'A', 'D', 2, 0, 0, 0, 16, 0, 0, 0}, {'A', 0xDD, 0xDD, 0xDD}, entry(12, 4, "A"),
+                      entry(0, 0, "ENDOFWAD")}));
+    EXPECT_EQ(folder.dir.files(), (std::vector<std::string>{"BRASKOLT", "GBADOOM.WAD", "a.lmp", "list.dat"}));
 }
 
 TEST(BraskoltTest, BlankRecordsKeepTheirSlotAndOpenNothing) {
@@ -353,25 +397,63 @@ TEST(BraskoltTest, OutputThatCannotBeCreatedOrWritten) {
     EXPECT_EQ(result.out, kBanner + "Main: Error creating file /no/such/folder//GBADOOM.WAD\n");
     EXPECT_EQ(result.status, 1);
 
-    // A disk that is full: the run fails and leaves nothing behind.
-    fs::create_symlink("/dev/full", dir / "GBADOOM.WAD");
+    // A folder of the output's name.
+    fs::create_directory(dir / "GBADOOM.WAD");
     result = runAs(dir / "BRASKOLT", dir / "list.dat");
-    EXPECT_EQ(result.out, kBanner + "Saving A..\nMain: Error writing file " + dir.path().string() + "//GBADOOM.WAD\n");
+    EXPECT_EQ(result.out, kBanner + "Main: Error creating file " + dir.path().string() + "//GBADOOM.WAD\n");
     EXPECT_EQ(result.status, 1);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "GBADOOM.WAD")));
+    EXPECT_EQ(dir.files(), (std::vector<std::string>{"GBADOOM.WAD", "a.lmp", "list.dat"}));
 }
 
-TEST(BraskoltTest, ALumpFileThatChangesBetweenThePassesIsRefused) {
-    // The list names the output of an earlier run: the first pass finds it
-    // emptied, the second finds the new header in it.
+TEST(BraskoltTest, TheOutputIsNeverOneOfItsOwnInputs) {
+    // The list, or one of its lump files, is the output of an earlier run:
+    // refused, that output unchanged.
+    const struct {
+        const char* what;
+        std::string listName;
+        std::vector<std::string> lumps;
+        std::string out;
+    } cases[] = {
+        {"a lump file", "list.dat", {"a.lmp", "GBADOOM.WAD"}, "Saving A..\nMain: Output file @//GBADOOM.WAD is one of the run's inputs\n"},
+        {"a lump file by another name", "list.dat", {"a.lmp", "./sub/../link.lmp"},
+         "Saving A..\nMain: Output file @//GBADOOM.WAD is one of the run's inputs\n"},
+        {"the list", "GBADOOM.WAD", {"a.lmp"}, "Main: Output file @//GBADOOM.WAD is one of the run's inputs\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder folder;
+        fs::create_directory(folder.dir / "sub");
+        writeFile(folder.dir / "a.lmp", {1});
+        writeFile(folder.output(), editorList(c.lumps));
+        fs::create_hard_link(folder.output(), folder.dir / "link.lmp");
+        const Bytes before = fixture::readBytes(folder.output());
+        writeFile(folder.dir / "list.dat", editorList(c.lumps));
+        const auto result = folder.run({c.listName});
+        std::string expected = kBanner + c.out;
+        expected.replace(expected.find('@'), 1, folder.dir.path().string());
+        EXPECT_EQ(result.out, expected);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(fixture::readBytes(folder.output()), before);
+        EXPECT_EQ(folder.dir.files(),
+                  (std::vector<std::string>{"BRASKOLT", "GBADOOM.WAD", "a.lmp", "link.lmp", "list.dat", "sub"}));
+    }
+}
+
+TEST(BraskoltTest, RunningShortOfMemoryIsItsAllocationMessageAndNoOutput) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+#else
     ProgramFolder folder;
-    writeFile(folder.dir / "a.lmp", {1});
-    writeFile(folder.output(), Bytes(100, 7));
-    writeFile(folder.dir / "list.dat", editorList({"a.lmp", "GBADOOM.WAD"}));
-    const auto result = folder.run({"list.dat"});
-    EXPECT_EQ(result.out, kBanner + "Saving A..\nSaving GBADOOM..\nMain: File GBADOOM.WAD changed while linking\n");
+    std::error_code ec;
+    writeFile(folder.dir / "list.dat", {});
+    fs::resize_file(folder.dir / "list.dat", std::uint64_t{1} << 31, ec);  // sparse: 2^23 records, a 128 MiB directory
+    if (ec) GTEST_SKIP() << "no sparse files of 2 GiB here";
+    const auto result =
+        fixture::runProgramWithAddressSpaceLimit(folder.program, {"list.dat"}, folder.dir.path(), 120'000);
+    EXPECT_EQ(result.out, kBanner + "MakeAlloc: Failed allocation\n");
     EXPECT_EQ(result.status, 1);
-    EXPECT_FALSE(fs::exists(folder.output()));
+    EXPECT_EQ(folder.dir.files(), (std::vector<std::string>{"BRASKOLT", "list.dat"}));
+#endif
 }
 
 TEST(BraskoltTest, DataThatWouldPassTheLargestOffsetIsRefused) {
@@ -383,7 +465,7 @@ TEST(BraskoltTest, DataThatWouldPassTheLargestOffsetIsRefused) {
     const auto result = runAs(dir / "BRASKOLT", dir / "list.dat");
     EXPECT_EQ(result.out, kBanner + "Saving HUGE..\nMain: GBADOOM.WAD would pass 2 GiB at file " + (dir / "a.lmp") + "\n");
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(fs::file_size(dir / "GBADOOM.WAD"), 0u);  // stopped in the first pass
+    EXPECT_FALSE(fs::exists(dir / "GBADOOM.WAD"));  // stopped in the first pass
 }
 
 TEST(BraskoltTest, AListWithMoreRecordsThanAWadCanCountIsRefused) {
@@ -395,7 +477,7 @@ TEST(BraskoltTest, AListWithMoreRecordsThanAWadCanCountIsRefused) {
     const auto result = runAs(dir / "BRASKOLT", dir / "list.dat");
     EXPECT_EQ(result.out, kBanner + "Main: Too many lumps in " + (dir / "list.dat") + "\n");
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(fs::file_size(dir / "GBADOOM.WAD"), 0u);
+    EXPECT_FALSE(fs::exists(dir / "GBADOOM.WAD"));
 }
 
 TEST(BraskoltTest, MoreLumpFilesThanItMayKeepOpen) {

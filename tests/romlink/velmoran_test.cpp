@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -230,15 +231,55 @@ TEST(VelmoranTest, TheSmallestImageHoldsTheLastSlotAndAnotherBase) {
     EXPECT_EQ(std::string(linked.begin() + 0x6C7730, linked.begin() + 0x6C7734), "SWAD");
 }
 
-TEST(VelmoranTest, LinksOntoAnImageNamedLikeTheOutput) {
+TEST(VelmoranTest, NoOutputReplacesAnInputOrPassesTheCartridgeSpace) {
     LinkFolder folder;
-    const Bytes rom = romImage(kEightMiB);
-    fixture::writeBytes(folder.output(), rom);
+    const std::string out = (folder.tools / "").string() + "/GBADOOM.GBA";
+    const Bytes previous = romImage(kEightMiB);
+    fixture::writeBytes(folder.output(), previous);
+    fixture::writeBytes(folder.dir / "doom.gba", romImage(kEightMiB));
     fixture::writeBytes(folder.dir / "GBADOOM.WAD", iwadOf({{"PLAYPAL", filled(4, 1)}}, ByteOrder::Little).build());
-    EXPECT_EQ(folder.link({"tools/GBADOOM.GBA", "GBADOOM.WAD"}).out, "");
-    const Bytes linked = fixture::readBytes(folder.output());
-    ASSERT_EQ(linked.size(), kEightMiB + 12 + 4 + 16);
-    EXPECT_TRUE(std::equal(rom.begin() + 0x5000, rom.end(), linked.begin() + 0x5000));
+    // One lump (sparse) up to 24 MiB - 15, then its 16-byte entry: 8 MiB +
+    // 24 MiB + 1 byte linked.
+    const std::uint32_t directoryAt = (24u << 20) - 15;
+    Bytes header = fixture::bytesOf("IWAD");
+    for (std::uint32_t v : {1u, directoryAt}) header.insert(header.end(), {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), std::uint8_t(v >> 24)});
+    fixture::writeBytes(folder.dir / "big.wad", header);
+    fs::resize_file(folder.dir / "big.wad", directoryAt);
+    {
+        std::ofstream append(folder.dir / "big.wad", std::ios::binary | std::ios::app);
+        const Bytes entry = le32s({12, directoryAt - 12});
+        append.write(reinterpret_cast<const char*>(entry.data()), 8);
+        append.write("PLAYPAL\0", 8);
+    }
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"tools/GBADOOM.GBA", "GBADOOM.WAD"}, "Error: Output file " + out + " is one of the run's inputs\n"},
+        {{"doom.gba", "tools/../tools/GBADOOM.GBA"}, "Error: Output file " + out + " is one of the run's inputs\n"},
+        {{"doom.gba", "big.wad"},
+         "Error: Iwad big.wad would make a linked image of 33554433 bytes, more than the 33554432 a GBA can address\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        const auto result = folder.link(c.args);
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(fixture::readBytes(folder.output()), previous);
+        EXPECT_EQ(fixture::TempDir::filesIn(folder.tools), (std::vector<std::string>{"GBADOOM.GBA", "VELMORAN"}));
+    }
+
+    // A write that fails (the file size limit) leaves it too; a run that
+    // succeeds replaces it.
+    auto result = fixture::runProgram("/bin/sh", {"-c", "trap '' XFSZ; ulimit -f 1024; exec tools/VELMORAN doom.gba GBADOOM.WAD"},
+                                      folder.dir.path());
+    EXPECT_EQ(result.out, "Error: Can't create file tools//GBADOOM.GBA\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(fixture::readBytes(folder.output()), previous);
+    EXPECT_EQ(fixture::TempDir::filesIn(folder.tools), (std::vector<std::string>{"GBADOOM.GBA", "VELMORAN"}));
+    result = folder.link({"doom.gba", "GBADOOM.WAD"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(fixture::readBytes(folder.output()).size(), kEightMiB + 12 + 4 + 16);
 }
 
 TEST(VelmoranTest, RefusesWhatItCannotLinkAndLeavesNoOutput) {
@@ -287,7 +328,7 @@ TEST(VelmoranTest, RefusesWhatItCannotLinkAndLeavesNoOutput) {
         const auto result = folder.link(c.args);
         EXPECT_EQ(result.out, c.out);
         EXPECT_EQ(result.status, 1);
-        EXPECT_FALSE(fs::exists(folder.output()));
+        EXPECT_EQ(fixture::TempDir::filesIn(folder.tools), std::vector<std::string>{"VELMORAN"});
     }
 
     // An output that cannot be created: a folder stands in its place.

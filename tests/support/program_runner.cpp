@@ -28,9 +28,9 @@ TempDir::~TempDir() {
     fs::remove_all(path_, ec);
 }
 
-std::vector<std::string> TempDir::files() const {
+std::vector<std::string> TempDir::filesIn(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -64,6 +64,13 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
     waitpid(pid, &status, 0);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+RunResult runProgramWithAddressSpaceLimit(const std::string& program, const std::vector<std::string>& args,
+                                          const fs::path& workDir, unsigned long kibibytes) {
+    std::vector<std::string> shellArgs{"-c", "ulimit -v \"$0\" && exec \"$@\"", std::to_string(kibibytes), program};
+    shellArgs.insert(shellArgs.end(), args.begin(), args.end());
+    return runProgram("/bin/sh", shellArgs, workDir);
 }
 
 std::string programPath(const std::string& name) { return std::string(TOOLS_BIN_DIR) + "/" + name; }

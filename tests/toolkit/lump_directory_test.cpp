@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 
+#include "common/lump_names.hpp"
 #include "common/tool_error.hpp"
 #include "support/wad_builder.hpp"
 #include "toolkit/lump_directory.hpp"
@@ -196,6 +199,31 @@ TEST(LumpDirectoryTest, SecondCodecLumpsAreDamagedByTheirOwnBound) {
             ADD_FAILURE() << "no error";
         } catch (const common::ToolError& e) {
             EXPECT_EQ(std::string(e.what()), "Error: Lump MAP0" + std::to_string(i + 1) + " is damaged\n");
+        }
+    }
+}
+
+TEST(LumpDirectoryTest, IndexedLookupMatchesAScanWhileFlagsAreCleared) {
+    // Few distinct names, flagged and plain, lower and upper case: every
+    // lookup, between flag clearings, equals a scan from the last entry down.
+    std::mt19937 random(7);
+    const char* names[] = {"PALTROO0", "TROO", "troo", "S_START", "A", "PLAYPAL"};
+    for (int round = 0; round < 50; ++round) {
+        WadBuilder wad(ByteOrder::Little);
+        const int count = 1 + static_cast<int>(random() % 60);
+        for (int k = 0; k < count; ++k) {
+            const char* name = names[random() % std::size(names)];
+            if (random() % 2) wad.compressedLump(name, {1, 2});
+            else wad.lump(name, {1});
+        }
+        LumpDirectory directory = openAs(Mode::Nintendo64, wad.build());
+        for (int step = 0; step < 40; ++step) {
+            if (random() % 3 == 0) directory.clearCompressedFlag(static_cast<int>(random() % count));
+            std::string key = names[random() % std::size(names)];
+            if (random() % 4 == 0) key[0] = static_cast<char>(key[0] | 0x80);  // the flagged lookup
+            const int scanned = common::findLastFolded(key, static_cast<std::size_t>(count),
+                                                       [&](std::size_t i) { return directory.rawName(static_cast<int>(i)); });
+            ASSERT_EQ(directory.findLump(key), scanned) << key;
         }
     }
 }

@@ -188,7 +188,7 @@ TEST(JaguarPictureTest, PatchesGoToTheOutputFolderUnderTheBaseName) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.dir / "pics"), {}), 2);
 }
 
-TEST(JaguarPictureTest, TextureLumpFileIsRemovedWhenThePatchFailsAndNeverReplacesAFile) {
+TEST(JaguarPictureTest, ConvertPatchWritesNothingButThePatch) {
     PictureFolder folder;
     folder.put("img.jag", fixture::jaguarImage(kSmall));
     // The patch cannot be created: a folder stands in its place.
@@ -199,19 +199,21 @@ TEST(JaguarPictureTest, TextureLumpFileIsRemovedWhenThePatchFailsAndNeverReplace
     EXPECT_EQ(folder.outputs(), (std::vector<std::string>{"PC_STARTAN.lmp", "img.jag"}));
     std::filesystem::remove(folder.dir / "PC_STARTAN.lmp");
 
-    // A file of the texture lump file's name (here a lump dumped earlier,
-    // and the image itself) is kept and the command refused.
+    // Files named as the texture lump file would be (a lump dumped earlier,
+    // the image itself) are neither refused, replaced nor removed.
     folder.put("STARTAN.lmp", {42});
     folder.put("img.lmp", fixture::jaguarImage(kSmall));
     for (const auto& [image, name] : {std::pair{"img.jag", "STARTAN"}, std::pair{"img.lmp", "img"}}) {
         SCOPED_TRACE(name);
         result = folder.run(gba({"-convertpatch", image, name}));
-        EXPECT_EQ(result.out, "Error: ./" + std::string(name) + ".lmp already exists; choose another output name\n");
-        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.status, 0);
     }
     EXPECT_EQ(folder.get("STARTAN.lmp"), (Bytes{42}));
     EXPECT_EQ(folder.get("img.lmp"), fixture::jaguarImage(kSmall));
-    EXPECT_EQ(folder.outputs(), (std::vector<std::string>{"STARTAN.lmp", "img.jag", "img.lmp"}));
+    EXPECT_EQ(folder.get("PC_img.lmp"), folder.get("PC_STARTAN.lmp"));
+    EXPECT_EQ(folder.outputs(),
+              (std::vector<std::string>{"PC_STARTAN.lmp", "PC_img.lmp", "STARTAN.lmp", "img.jag", "img.lmp"}));
 }
 
 TEST(JaguarPictureTest, DumpSpriteLooksUpAndWritesNothing) {

@@ -64,3 +64,19 @@ TEST(TarvelCommandLineTest, RunInProcessMatchesTheProgram) {
     EXPECT_EQ(toolkit::run({"Tarvel", folder.dir / "pc.wad"}, out), 1);
     EXPECT_EQ(out.str(), "No IWAD header found..\n");
 }
+
+TEST(TarvelCommandLineTest, RunningShortOfMemoryIsOneLineAndNoOutput) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+#else
+    fixture::TempDir dir;
+    fixture::writeBytes(dir / "DOOM64.WAD", WadBuilder(ByteOrder::Little).build());
+    // 20 MB of stream may expand to 160 MB: more than the address space allows.
+    fixture::writeBytes(dir / "big.lmp", fixture::Bytes(20'000'000, 0));
+    const auto result = fixture::runProgramWithAddressSpaceLimit(
+        kTarvel, {"-n64wadformat", "./DOOM64.WAD", "-testlump", "big.lmp", "160000000"}, dir.path(), 120'000);
+    EXPECT_EQ(result.out, "Error: Not enough memory\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(dir.files(), (std::vector<std::string>{"DOOM64.WAD", "big.lmp"}));
+#endif
+}

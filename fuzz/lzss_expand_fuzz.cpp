@@ -1,0 +1,16 @@
+// The LZSS expansion: any stream into a buffer of any expected size stays
+// inside both buffers.
+#include <cstdint>
+#include <vector>
+
+#include "fuzz/sandbox.hpp"
+#include "toolkit/expand.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::InputParts input({data, size});
+    const std::size_t expected = static_cast<std::size_t>(input.choice()) << 8 | input.choice();
+    const fuzz::Bytes stream = input.rest();
+    std::vector<std::uint8_t> out(expected);
+    (void)toolkit::expand(stream, out);
+    return 0;
+}
