@@ -6,20 +6,21 @@
 #include <system_error>
 #include <utility>
 
+#include "common/native_file.hpp"
+
 namespace common {
 
 std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!std::filesystem::is_regular_file(nativePath(path), ec)) return std::nullopt;
+    std::FILE* f = openFile(path, "rb");
     if (!f) return std::nullopt;
     std::vector<std::uint8_t> bytes;
-    bool ok = std::fseek(f, 0, SEEK_END) == 0;
-    const long end = ok ? std::ftell(f) : -1;
-    ok = ok && end >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
+    const std::optional<std::uint64_t> end = fileLength(f);
+    bool ok = end.has_value() && *end <= bytes.max_size();
     if (ok) {
         try {
-            bytes.resize(static_cast<std::size_t>(end));
+            bytes.resize(static_cast<std::size_t>(*end));
         } catch (const std::bad_alloc&) {
             ok = false;  // too large to hold: as unreadable as a file that cannot be opened
         } catch (const std::length_error&) {
@@ -41,15 +42,16 @@ bool writeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
 bool InputFile::open(const std::string& path) {
     file_.reset();
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    size_ = std::filesystem::file_size(path, ec);
+    const std::filesystem::path native = nativePath(path);
+    if (!std::filesystem::is_regular_file(native, ec)) return false;
+    size_ = std::filesystem::file_size(native, ec);
     if (ec) return false;
-    file_.reset(std::fopen(path.c_str(), "rb"));
+    file_.reset(openFile(path, "rb"));
     return file_ != nullptr;
 }
 
 bool InputFile::readAt(std::uint64_t pos, std::span<std::uint8_t> into) {
-    return file_ && std::fseek(file_.get(), static_cast<long>(pos), SEEK_SET) == 0 && readNext(into);
+    return file_ && seekFile(file_.get(), pos) && readNext(into);
 }
 
 bool InputFile::readNext(std::span<std::uint8_t> into) {
@@ -79,7 +81,7 @@ bool OutputFile::open(const std::string& path, const char* mode) {
     discard();
     path_ = path;
     failed_ = false;
-    file_ = std::fopen(path.c_str(), mode);
+    file_ = openFile(path, mode);
     return file_ != nullptr;
 }
 
@@ -102,14 +104,14 @@ bool OutputFile::flush() {
 bool OutputFile::finish() {
     if (!file_) return false;
     const bool ok = std::fclose(std::exchange(file_, nullptr)) == 0 && !failed_;
-    if (!ok) std::remove(path_.c_str());
+    if (!ok) removeFile(path_);
     return ok;
 }
 
 void OutputFile::discard() {
     if (!file_) return;
     std::fclose(std::exchange(file_, nullptr));
-    std::remove(path_.c_str());
+    removeFile(path_);
 }
 
 void OutputFile::keep() {

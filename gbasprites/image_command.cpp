@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "common/file_io.hpp"
+#include "common/native_file.hpp"
 #include "common/lump_names.hpp"
 #include "common/paths.hpp"
 #include "common/text_format.hpp"
@@ -79,11 +80,11 @@ int buildSpritePair(const std::vector<std::string>& args, const std::string& pro
     if (!dataLump.write(pair.dataLump) || !dataLump.finish())
         throw ToolError(common::format(msg::kCannotWrite, dataLump.path().c_str()));
     if (!spriteLump.write(pair.spriteLump)) {
-        std::remove(dataLump.path().c_str());
+        common::removeFile(dataLump.path());
         throw ToolError(common::format(msg::kCannotWrite, spriteLump.path().c_str()));
     }
     if (!spriteLump.finish()) {
-        std::remove(dataLump.path().c_str());  // no data lump without its sprite lump
+        common::removeFile(dataLump.path());  // no data lump without its sprite lump
         throw ToolError(common::format(msg::kCannotWrite, spriteLump.path().c_str()));
     }
     out << common::format(msg::kWrittenSprite, programDir.c_str());

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/file_io.hpp"
+#include "common/native_file.hpp"
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
 #include "gbasprites/commands.hpp"
@@ -50,7 +51,7 @@ public:
     void finish() {
         if (!sprdef_.finish()) throw ToolError(common::format(msg::kCannotWrite, sprdef_.path().c_str()));
         if (!sprtable_.finish()) {
-            std::remove(sprdef_.path().c_str());  // no table without the other
+            common::removeFile(sprdef_.path());  // no table without the other
             throw ToolError(common::format(msg::kCannotWrite, sprtable_.path().c_str()));
         }
     }

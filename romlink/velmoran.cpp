@@ -10,6 +10,7 @@
 #include "common/byte_buffer.hpp"
 #include "common/file_io.hpp"
 #include "common/help_request.hpp"
+#include "common/native_file.hpp"
 #include "common/paths.hpp"
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
@@ -38,7 +39,7 @@ public:
     Input(const std::string& path, const std::string& outPath) : path_(path) {
         if (!file_.open(path)) throw cannot(msg::kCannotOpen, path);
         std::error_code ec;
-        if (fs::equivalent(path, outPath, ec) && !ec) {
+        if (fs::equivalent(common::nativePath(path), common::nativePath(outPath), ec) && !ec) {
             whole_ = common::readFile(path);
             if (!whole_ || whole_->size() != file_.size()) throw cannot(msg::kCannotRead, path);
         }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds, and runs the whole test suite twice: the normal build and
-# the sanitizer build. Fails when any test fails.
+# Sets up, builds, and runs the whole test suite three times: the normal
+# build, the sanitizer build, and the Windows build under wine (which also
+# checks the Windows package). Fails when any test fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --sanitize
@@ -13,3 +14,5 @@ echo "== tests (release build)"
 ctest --test-dir build --output-on-failure -j "$jobs"
 echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer build)"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
+echo "== Windows stage"
+scripts/test-windows.sh

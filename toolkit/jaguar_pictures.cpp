@@ -8,6 +8,7 @@
 
 #include "common/byte_order.hpp"
 #include "common/file_io.hpp"
+#include "common/native_file.hpp"
 #include "common/paths.hpp"
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
@@ -44,7 +45,7 @@ public:
     explicit RemovedAtExit(std::string path) : path_(std::move(path)) {}
     ~RemovedAtExit() {
         std::error_code ec;
-        std::filesystem::remove(path_, ec);
+        std::filesystem::remove(common::nativePath(path_), ec);
     }
     RemovedAtExit(const RemovedAtExit&) = delete;
     RemovedAtExit& operator=(const RemovedAtExit&) = delete;
@@ -55,7 +56,7 @@ private:
 
 bool exists(const std::string& path) {
     std::error_code ec;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+    return std::filesystem::exists(std::filesystem::symlink_status(common::nativePath(path), ec));
 }
 
 }  // namespace

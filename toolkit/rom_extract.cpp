@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/file_io.hpp"
+#include "common/native_file.hpp"
 #include "common/paths.hpp"
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
@@ -55,7 +56,7 @@ int extractDoom64Wad(const std::string& romPath, std::ostream& out) {
     if (!rom.open(romPath)) throw common::ToolError(msg::kRomFileReadError);
     const std::string outPath = common::outputPrefix(romPath) + "DOOM64.WAD";
     std::error_code sameEc;
-    if (std::filesystem::equivalent(romPath, outPath, sameEc))
+    if (std::filesystem::equivalent(common::nativePath(romPath), common::nativePath(outPath), sameEc))
         throw common::ToolError(common::format(msg::kRomIsOutput, romPath.c_str()));
 
     if (const auto iwad = n64::locateRomIwad(rom)) {

@@ -19,7 +19,7 @@ using sprites_test::RawPicture;
 
 namespace {
 
-const char* const kFreedoom = "/usr/share/games/doom/freedoom2.wad";
+const char* const kFreedoom = fixture::kFreedoomWad;
 
 struct Picture {
     std::string name;
@@ -58,7 +58,7 @@ TEST(FreedoomSpritesTest, PairsAndTablesOfARealSprite) {
     ASSERT_EQ(pictures.size(), 54u);  // 40 rotated pictures, 13 death frames, one medikit
 
     fixture::TempDir bin, work;
-    const std::string program = bin / "sprbuild";
+    const std::string program = bin / fixture::programFileName("sprbuild");
     fs::copy_file(fixture::programPath("sprbuild"), program);
 
     // One sprite pair per picture, decoded back to the picture.

@@ -5,6 +5,7 @@
 
 #include "common/decimal_word.hpp"
 #include "gbasprites/sprbuild.hpp"
+#include "support/per_os.hpp"
 #include "support/program_runner.hpp"
 #include "support/wad_builder.hpp"
 
@@ -24,7 +25,7 @@ const std::string kUsage =
 struct Sprbuild {
     TempDir bin;
     TempDir work;
-    std::string program = bin / "sprbuild";
+    std::string program = bin / fixture::programFileName("sprbuild");
     std::string dir = bin.path().string() + "/";  // the program directory as printed
 
     Sprbuild() { fs::copy_file(fixture::programPath("sprbuild"), program); }
@@ -43,7 +44,7 @@ RunResult runIn(const std::string& dir, std::vector<std::string> args) {
     args.insert(args.begin(), dir + "/sprbuild");
     std::ostringstream out;
     const int status = gbasprites::run(args, out);
-    return {out.str(), status};
+    return {out.str(), status, out.str()};
 }
 
 Bytes spriteWad(const char* identification = "IWAD") {
@@ -206,6 +207,7 @@ TEST(SprbuildTest, SpritePairNamedAfterTheImageBesideTheProgram) {
 }
 
 TEST(SprbuildTest, SpritePairWritesBesideTheProgramFoundOnPath) {
+    SKIP_ON_WINDOWS("/bin/sh to set PATH");
     Sprbuild sprbuild;
     fixture::writeBytes(sprbuild.work / "bar1a0", {3});
     const auto result = fixture::runProgram(

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <optional>
@@ -11,6 +13,7 @@
 #include "gbawad/braskolt.hpp"
 #include "gbawad/gba_iwad.hpp"
 #include "gbawad/lump_list.hpp"
+#include "support/per_os.hpp"
 #include "support/program_runner.hpp"
 
 using fixture::Bytes;
@@ -74,7 +77,7 @@ void writeFile(const fs::path& path, const Bytes& bytes) {
 // A folder holding its own copy of the program, which writes beside itself.
 struct ProgramFolder {
     fixture::TempDir dir;
-    std::string program = dir / "BRASKOLT";
+    std::string program = dir / fixture::programFileName("BRASKOLT");
     ProgramFolder() { fs::copy_file(fixture::programPath("BRASKOLT"), program); }
 
     fixture::RunResult run(const std::vector<std::string>& args) const {
@@ -200,7 +203,9 @@ TEST(BraskoltTest, MessagesAndOutputsOfTheShortRuns) {
         ProgramFolder folder;
         writeFile(folder.dir / "a.lmp", {'A'});
         fs::create_directory(folder.dir / "folder.lmp");
+#ifndef _WIN32
         ASSERT_EQ(::mkfifo((folder.dir / "pipe.lmp").c_str(), 0600), 0);  // opening it must not wait for a writer
+#endif
         if (c.list) writeFile(folder.dir / "list.dat", *c.list);
         const auto result = folder.run(c.args);
         std::string expected = c.out;
@@ -310,19 +315,20 @@ TEST(BraskoltTest, WritesBesideTheProgramWhereverItRuns) {
     fixture::TempDir dir;
     const fs::path bin = dir.path() / "bin";
     fs::create_directories(bin);
-    fs::copy_file(fixture::programPath("BRASKOLT"), bin / "BRASKOLT");
+    fs::copy_file(fixture::programPath("BRASKOLT"), bin / fixture::programFileName("BRASKOLT"));
     writeFile(dir / "work/a.lmp", {1, 2, 3, 4});
     writeFile(dir / "work/list.dat", editorList({"a.lmp"}));
     const Bytes expected = concat({{'I', 'W', 'A', 'D', 2, 0, 0, 0, 16, 0, 0, 0}, {1, 2, 3, 4}, entry(12, 4, "A"),
                                    entry(0, 0, "ENDOFWAD")});
 
     // Named by its path from another folder: the path's folder, separator kept.
-    auto result = fixture::runProgram((bin / "BRASKOLT").string(), {"list.dat"}, dir / "work");
+    auto result = fixture::runProgram((bin / fixture::programFileName("BRASKOLT")).string(), {"list.dat"}, dir / "work");
     EXPECT_EQ(result.out, kBanner + "Saving A..\nLinking " + bin.string() + "//GBADOOM.WAD..\n2 Lumps saved\n");
     EXPECT_EQ(fixture::readBytes(bin / "GBADOOM.WAD"), expected);
     fs::remove(bin / "GBADOOM.WAD");
 
     // Found on PATH, named by its bare name: the folder it runs from.
+    if (fixture::kWindows) return;  // the PATH search needs /bin/sh here; Windows' own is tested apart
     result = fixture::runProgram("/bin/sh", {"-c", "PATH=\"$0:$PATH\" exec BRASKOLT list.dat", bin.string()},
                                  dir / "work");
     EXPECT_EQ(result.out, kBanner + "Saving A..\nLinking " + fs::canonical(bin).string() + "/GBADOOM.WAD..\n2 Lumps saved\n");
@@ -354,6 +360,7 @@ TEST(BraskoltTest, OutputThatCannotBeCreatedOrWritten) {
     EXPECT_EQ(result.status, 1);
 
     // A disk that is full: the run fails and leaves nothing behind.
+    if (fixture::kWindows) return;  // needs Linux's /dev/full
     fs::create_symlink("/dev/full", dir / "GBADOOM.WAD");
     result = runAs(dir / "BRASKOLT", dir / "list.dat");
     EXPECT_EQ(result.out, kBanner + "Saving A..\nMain: Error writing file " + dir.path().string() + "//GBADOOM.WAD\n");
@@ -399,6 +406,7 @@ TEST(BraskoltTest, AListWithMoreRecordsThanAWadCanCountIsRefused) {
 }
 
 TEST(BraskoltTest, MoreLumpFilesThanItMayKeepOpen) {
+    SKIP_ON_WINDOWS("/bin/sh's ulimit");
     // With few file descriptors the second pass opens the files again.
     ProgramFolder folder;
     std::vector<std::string> paths;
