@@ -220,7 +220,7 @@ TEST(RostekTest, OptionsAndFailures) {
         const auto result = folder.dump(c.args);
         std::string expected = c.out;
         const auto at = expected.find("TOOLS/");
-        if (at != std::string::npos) expected.replace(at, 6, folder.tools.string() + "/");
+        if (at != std::string::npos) expected.replace(at, 6, fixture::asProgramFolder(folder.tools));
         EXPECT_EQ(result.out, expected);
         EXPECT_EQ(result.status, 1);
         // Nothing lands outside the output folders.

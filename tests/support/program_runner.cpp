@@ -86,14 +86,15 @@ std::wstring wide(const std::string& utf8) {
 
 }  // namespace
 
-RunResult runProgram(const std::string& program, const std::vector<std::string>& args, const fs::path& workDir) {
+RunResult runProgramAs(const std::string& program, const std::string& argv0, const std::vector<std::string>& args,
+                       const fs::path& workDir) {
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE readEnd = nullptr, writeEnd = nullptr;
     if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) throw std::runtime_error("pipe failed");
     SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
     HANDLE input = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
 
-    std::wstring commandLine = quoted(wide(program));
+    std::wstring commandLine = quoted(wide(argv0));
     for (const auto& arg : args) commandLine += L" " + quoted(wide(arg));
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -130,7 +131,8 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
 
 #else
 
-RunResult runProgram(const std::string& program, const std::vector<std::string>& args, const fs::path& workDir) {
+RunResult runProgramAs(const std::string& program, const std::string& argv0, const std::vector<std::string>& args,
+                       const fs::path& workDir) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
     const pid_t pid = fork();
@@ -143,7 +145,7 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
         if (devnull >= 0) dup2(devnull, STDIN_FILENO);
         if (chdir(workDir.c_str()) != 0) _exit(126);
         std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(program.c_str()));
+        argv.push_back(const_cast<char*>(argv0.c_str()));
         for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
         execv(program.c_str(), argv.data());
@@ -163,6 +165,10 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
 }
 
 #endif
+
+RunResult runProgram(const std::string& program, const std::vector<std::string>& args, const fs::path& workDir) {
+    return runProgramAs(program, program, args, workDir);
+}
 
 std::string programFileName(const std::string& name) { return name + TOOLS_EXE_SUFFIX; }
 
@@ -190,6 +196,8 @@ std::string pathText(const fs::path& path) {
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());
 }
+
+std::string asProgramFolder(const fs::path& folder) { return pathText(folder) + (kWindows ? "\\" : "/"); }
 
 std::string readText(const fs::path& path) {
     const Bytes bytes = readBytes(path);

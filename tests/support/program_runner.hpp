@@ -51,6 +51,10 @@ struct RunResult {
 // Runs `program` with `args` in `workDir`; standard input is empty.
 RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::filesystem::path& workDir);
+// The same, with `argv0` as the program's argument 0 (a bare name, as a
+// shell passes for a program it found on PATH).
+RunResult runProgramAs(const std::string& program, const std::string& argv0, const std::vector<std::string>& args,
+                       const std::filesystem::path& workDir);
 
 // The file name of a built program (Tarvel.exe on Windows).
 std::string programFileName(const std::string& name);
@@ -62,6 +66,9 @@ Bytes readBytes(const std::filesystem::path& path);
 std::string readText(const std::filesystem::path& path);
 // A path as UTF-8 text, as the programs take it on the command line.
 std::string pathText(const std::filesystem::path& path);
+// The program folder a GBA tool prints when run by its path inside `folder`:
+// that path up to and with the separator before the program's name.
+std::string asProgramFolder(const std::filesystem::path& folder);
 void writeBytes(const std::filesystem::path& path, const Bytes& bytes);
 
 }  // namespace fixture
