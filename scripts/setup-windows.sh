@@ -16,8 +16,9 @@ sudo_cmd=()
 src_list=/etc/apt/sources.list.d/tools-deb-src.sources
 updated=
 if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    base=$(grep -rhs '^deb \|^URIs:' /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null |
-        grep -o 'https\?://[^ ]*debian/\?' | grep -v security | head -n 1)
+    base=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null |
+        grep -E '^(deb |URIs:)' | grep -o 'https\?://[^ ]*debian/\?' | grep -v security | sed -n 1p || true)
+    [ -n "$base" ] || { echo "no Debian mirror found in /etc/apt to add a deb-src line for" >&2; exit 1; }
     suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
     echo "Adding a deb-src line for $base $suite"
     printf 'Types: deb-src\nURIs: %s\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \

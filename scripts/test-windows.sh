@@ -21,7 +21,7 @@ scripts/setup-windows.sh
 # with their output away from any pipe a test reads (else they hold it open).
 start_wine() {
     mkdir -p "$WINEPREFIX"
-    wineserver -p >/dev/null 2>&1 </dev/null
+    wineserver -p >/dev/null 2>&1 </dev/null || true  # fails when one already runs for the prefix
     wineboot -i >/dev/null 2>&1 </dev/null
 }
 stop_wine() { WINEPREFIX=$1 wineserver -k >/dev/null 2>&1 || true; }
@@ -42,14 +42,15 @@ unzip -q build-windows/console-doom-tools-windows.zip -d "$check"
 tools=$check/console-doom-tools
 export WINEPREFIX=$package_prefix
 start_wine
-run() { (cd "$tools" && wine64 "$@" </dev/null); }
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)  # Debian keeps wine64 off PATH
+run() { (cd "$tools" && "$wine" "$@" </dev/null); }
 fail() { echo "package check failed: $*" >&2; exit 1; }
 
 for p in Tarvel BRASKOLT sprbuild VELMORAN ROSTEK; do
     run "./$p.exe" -h | tr -d '\r' | head -n 1 | grep -q "^$p: " || fail "$p.exe -h"
 done
 # A PlayStation WAD of one lump: Tarvel takes the lump out.
-printf 'PWAD\001\000\000\000\020\000\000\000DATA\014\000\000\000\004\000\000\000PLAYPAL\000' >"$tools/sample.wad"
+printf 'IWAD\001\000\000\000\020\000\000\000DATA\014\000\000\000\004\000\000\000PLAYPAL\000' >"$tools/sample.wad"
 run ./Tarvel.exe -psxwadformat '.\sample.wad' -dumplump PLAYPAL >/dev/null
 [ "$(cat "$tools/PLAYPAL.lmp")" = DATA ] || fail "Tarvel.exe -dumplump"
 # A one-picture sprite pair, a list linked into an IWAD, the IWAD linked into
