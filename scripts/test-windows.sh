@@ -25,8 +25,9 @@ start_wine() {
     wineboot -i >/dev/null 2>&1 </dev/null
 }
 stop_wine() { WINEPREFIX=$1 wineserver -k >/dev/null 2>&1 || true; }
+suite_prefix=$WINEPREFIX
 package_prefix=$root/build-windows/package-check/wineprefix
-trap 'stop_wine "$WINEPREFIX"; stop_wine "$package_prefix"' EXIT
+trap 'stop_wine "$suite_prefix"; stop_wine "$package_prefix"' EXIT
 start_wine
 
 echo "== tests (Windows build under wine)"
@@ -34,6 +35,7 @@ ctest --test-dir build-windows --output-on-failure -j "$(nproc)"
 
 echo "== Windows package in a fresh wine prefix"
 scripts/package-windows.sh build-windows >/dev/null
+stop_wine "$suite_prefix"
 check=$root/build-windows/package-check
 stop_wine "$package_prefix"
 rm -rf "$check"
