@@ -7,20 +7,21 @@
 #include <system_error>
 #include <utility>
 
+#include "common/native_file.hpp"
+
 namespace common {
 
 std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!std::filesystem::is_regular_file(nativePath(path), ec)) return std::nullopt;
+    std::FILE* f = openFile(path, "rb");
     if (!f) return std::nullopt;
     std::vector<std::uint8_t> bytes;
-    bool ok = std::fseek(f, 0, SEEK_END) == 0;
-    const long end = ok ? std::ftell(f) : -1;
-    ok = ok && end >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
+    const std::optional<std::uint64_t> end = fileLength(f);
+    bool ok = end.has_value() && *end <= bytes.max_size();
     if (ok) {
         try {
-            bytes.resize(static_cast<std::size_t>(end));
+            bytes.resize(static_cast<std::size_t>(*end));
         } catch (const std::bad_alloc&) {
             ok = false;  // too large to hold: as unreadable as a file that cannot be opened
         } catch (const std::length_error&) {
@@ -42,15 +43,16 @@ bool writeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
 bool InputFile::open(const std::string& path) {
     file_.reset();
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    size_ = std::filesystem::file_size(path, ec);
+    const std::filesystem::path native = nativePath(path);
+    if (!std::filesystem::is_regular_file(native, ec)) return false;
+    size_ = std::filesystem::file_size(native, ec);
     if (ec) return false;
-    file_.reset(std::fopen(path.c_str(), "rb"));
+    file_.reset(openFile(path, "rb"));
     return file_ != nullptr;
 }
 
 bool InputFile::readAt(std::uint64_t pos, std::span<std::uint8_t> into) {
-    return file_ && std::fseek(file_.get(), static_cast<long>(pos), SEEK_SET) == 0 && readNext(into);
+    return file_ && seekFile(file_.get(), pos) && readNext(into);
 }
 
 bool InputFile::readNext(std::span<std::uint8_t> into) {
@@ -61,26 +63,23 @@ namespace {
 
 // A name no other file has yet, in the output's own folder: the output's
 // name stays free until the output is complete.
-std::FILE* openTemporaryBeside(const std::string& path, const char* mode, std::string& temporary) {
+std::FILE* openTemporaryBeside(const std::string& path, bool text, std::string& temporary) {
     namespace fs = std::filesystem;
     static thread_local std::mt19937_64 random{std::random_device{}()};
-    const fs::path folder = fs::path(path).parent_path();
+    const fs::path folder = nativePath(path).parent_path();
     for (int attempt = 0; attempt < 16; ++attempt) {
         char name[32];
         std::snprintf(name, sizeof name, ".~%016llx.tmp", static_cast<unsigned long long>(random()));
-        temporary = (folder / name).string();
-        if (std::FILE* file = std::fopen(temporary.c_str(), mode)) return file;
+        temporary = pathText(folder / name);
+        if (std::FILE* file = createNewFile(temporary, text)) return file;
         std::error_code ec;
-        if (!fs::exists(fs::symlink_status(temporary, ec))) break;  // the folder refuses it
+        if (!fs::exists(fs::symlink_status(nativePath(temporary), ec))) break;  // the folder refuses it
     }
     temporary.clear();
     return nullptr;
 }
 
-void removeQuietly(const std::string& path) {
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-}
+void removeQuietly(const std::string& path) { removeFile(path); }
 
 }  // namespace
 
@@ -103,17 +102,17 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
 
 OutputFile::~OutputFile() { discard(); }
 
-bool OutputFile::create(const std::string& path) { return open(path, "wbx"); }
+bool OutputFile::create(const std::string& path) { return open(path, false); }
 
-bool OutputFile::createText(const std::string& path) { return open(path, "wx"); }
+bool OutputFile::createText(const std::string& path) { return open(path, true); }
 
-bool OutputFile::open(const std::string& path, const char* mode) {
+bool OutputFile::open(const std::string& path, bool text) {
     discard();
     path_ = path;
     failed_ = false;
     std::error_code ec;
-    if (path.empty() || std::filesystem::is_directory(path, ec)) return false;
-    file_ = openTemporaryBeside(path, mode, temporary_);
+    if (path.empty() || std::filesystem::is_directory(nativePath(path), ec)) return false;
+    file_ = openTemporaryBeside(path, text, temporary_);
     return file_ != nullptr;
 }
 
@@ -145,10 +144,9 @@ bool OutputFile::putInPlace() {
     if (file_ || temporary_.empty()) return false;
     std::error_code ec;
     // A file replaced keeps its permissions.
-    const auto old = fs::status(path_, ec);
-    if (!ec && fs::is_regular_file(old)) fs::permissions(temporary_, old.permissions(), ec);
-    fs::rename(temporary_, path_, ec);
-    if (ec) {
+    const auto old = fs::status(nativePath(path_), ec);
+    if (!ec && fs::is_regular_file(old)) fs::permissions(nativePath(temporary_), old.permissions(), ec);
+    if (!replaceFile(temporary_, path_)) {
         discard();
         return false;
     }

@@ -78,7 +78,7 @@ public:
     bool isOpen() const { return file_ != nullptr; }
 
 private:
-    bool open(const std::string& path, const char* mode);
+    bool open(const std::string& path, bool text);
 
     std::FILE* file_ = nullptr;
     std::string path_;

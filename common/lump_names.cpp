@@ -34,10 +34,28 @@ bool namesEqualUpToNul(const std::uint8_t* a, const std::uint8_t* b) {
     return true;
 }
 
+bool isWindowsReservedName(std::string_view name) {
+    if (name.find_first_of("<>:\"|?*") != std::string_view::npos) return true;
+    if (!name.empty() && (name.back() == '.' || name.back() == ' ')) return true;
+    // A device name stays a device with any extension, and with blanks
+    // before the extension.
+    std::string_view base = name.substr(0, name.find('.'));
+    while (!base.empty() && base.back() == ' ') base.remove_suffix(1);
+    std::string upperBase;
+    for (unsigned char c : base) upperBase.push_back(static_cast<char>(upper(c)));
+    for (const char* device : {"CON", "PRN", "AUX", "NUL"})
+        if (upperBase == device) return true;
+    return upperBase.size() == 4 && (upperBase.starts_with("COM") || upperBase.starts_with("LPT")) &&
+           upperBase[3] >= '1' && upperBase[3] <= '9';
+}
+
 bool isSafeFileName(std::string_view name) {
     if (name == "." || name == "..") return false;
     for (unsigned char c : name)
         if (c == '/' || c == '\\' || isControl(c)) return false;
+#ifdef _WIN32
+    if (isWindowsReservedName(name)) return false;
+#endif
     return true;
 }
 

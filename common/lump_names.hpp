@@ -49,7 +49,15 @@ int findFirstExact(std::string_view text, std::size_t count, NameAt nameAt) {
 
 // False for a name that would leave the output folder when used as a file
 // name: one holding '/', '\' or a control byte, or one that is "." or "..".
+// On Windows also a name that Windows keeps for itself or cannot hold (see
+// isWindowsReservedName), which would reach a device or a hidden stream, or
+// lose its last character, instead of naming a file in the folder.
 bool isSafeFileName(std::string_view name);
+
+// A device name (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, in any case,
+// with or without an extension), a name holding one of < > : " | ? *, or one
+// ending in a dot or a blank.
+bool isWindowsReservedName(std::string_view name);
 
 // The name with control bytes written as \xNN, for one-line messages.
 std::string printableName(std::string_view name);

@@ -1,19 +1,11 @@
 #include "common/paths.hpp"
 
-#include <filesystem>
-#include <system_error>
+#include "common/program_folder.hpp"
 
 namespace common {
 
 namespace {
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
-
-std::string executableFolder() {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return ".";
-    return exe.parent_path().string();
-}
 }  // namespace
 
 std::string outputPrefix(std::string_view path) {

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/native_file.hpp"
+
 namespace common {
 
 bool isSameFile(const std::string& a, const std::string& b) {
     std::error_code ec;
-    return std::filesystem::equivalent(a, b, ec) && !ec;
+    return std::filesystem::equivalent(nativePath(a), nativePath(b), ec) && !ec;
 }
 
 }  // namespace common

@@ -30,7 +30,11 @@ struct GbaRebuildInputs {
     std::vector<std::string> listPaths;   // the list file's paths, in lump order
 };
 
+#ifdef _WIN32
+inline constexpr const char* kFreedoomWad = "Z:/usr/share/games/doom/freedoom2.wad";  // the Linux files under wine
+#else
 inline constexpr const char* kFreedoomWad = "/usr/share/games/doom/freedoom2.wad";
+#endif
 inline constexpr std::size_t kSampleRomSize = 8 << 20;
 inline constexpr std::size_t kGameWadOffset = 606908;
 

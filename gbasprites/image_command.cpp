@@ -1,6 +1,7 @@
 // sprbuild -i: a sprite pair from a raw image.
 
 #include "common/file_io.hpp"
+#include "common/native_file.hpp"
 #include "common/lump_names.hpp"
 #include "common/paths.hpp"
 #include "common/text_format.hpp"

@@ -1,9 +1,11 @@
 #include <iostream>
 
+#include "common/command_line.hpp"
+
 #include "gbasprites/sprbuild.hpp"
 
 int main(int argc, char** argv) {
-    const int status = gbasprites::run(std::vector<std::string>(argv, argv + argc), std::cout);
+    const int status = gbasprites::run(common::commandLine(argc, argv), std::cout);
     std::cout.flush();
     return status;
 }

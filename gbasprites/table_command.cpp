@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "common/file_io.hpp"
+#include "common/native_file.hpp"
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
 #include "gbasprites/commands.hpp"

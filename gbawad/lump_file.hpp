@@ -13,6 +13,14 @@
 
 namespace braskolt {
 
+#ifdef _WIN32
+using NativeFile = void*;  // a Windows file handle; nullptr when closed
+inline constexpr NativeFile kNoFile = nullptr;
+#else
+using NativeFile = int;  // a file descriptor
+inline constexpr NativeFile kNoFile = -1;
+#endif
+
 enum class LumpRead { Done, CannotOpen, LengthChanged, Failed };
 
 // Which file a path or an open file is (its device and file number): one
@@ -37,7 +45,7 @@ public:
     LumpFile& operator=(const LumpFile&) = delete;
     ~LumpFile() { close(); }
 
-    bool isOpen() const { return fd_ >= 0; }
+    bool isOpen() const { return file_ != kNoFile; }
     void close();
     // The length of a regular file; nothing for anything else or a closed one.
     std::optional<std::uint64_t> length() const;
@@ -53,8 +61,10 @@ public:
     // (for telling a longer file apart); that byte's value is undefined after.
     LumpRead readWhole(std::span<std::uint8_t> room, std::size_t length) const;
 
+    NativeFile handle() const { return file_; }
+
 private:
-    int fd_ = -1;
+    NativeFile file_ = kNoFile;
 };
 
 // How many lump files the builder may keep open between its passes.

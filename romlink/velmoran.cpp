@@ -6,6 +6,7 @@
 #include "common/byte_buffer.hpp"
 #include "common/file_io.hpp"
 #include "common/help_request.hpp"
+#include "common/native_file.hpp"
 #include "common/paths.hpp"
 #include "common/same_file.hpp"
 #include "common/text_format.hpp"

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/native_file.hpp"
 #include "common/terminal.hpp"
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"
@@ -43,7 +44,7 @@ struct Failure {
 
 struct Export {
     CommandContext& context;
-    fs::path folder;
+    std::string folder;  // as given, or with a name joined by within()
     std::vector<LumpRecord> records;
     std::vector<Failure> failures;
     std::vector<std::string> notes;
@@ -59,15 +60,23 @@ std::string reasonOf(const ToolError& error) {
     return why;
 }
 
-fs::path makeFolder(const fs::path& path) {
+// A name inside the folder, joined by '/' unless the folder already ends
+// in a separator; Windows takes '/' as well, so messages read the same.
+std::string within(const std::string& folder, std::string_view name) {
+    const bool endsInSeparator = !folder.empty() && (folder.back() == '/' || folder.back() == '\\');
+    return folder + (folder.empty() || endsInSeparator ? "" : "/") + std::string(name);
+}
+
+std::string makeFolder(const std::string& path) {
     std::error_code ec;
-    if (!fs::is_directory(path, ec) && !fs::create_directory(path, ec))
-        throw ToolError(common::format(msg::kCannotCreateFolder, path.string().c_str()));
+    const fs::path native = common::nativePath(path);
+    if (!fs::is_directory(native, ec) && !fs::create_directory(native, ec))
+        throw ToolError(common::format(msg::kCannotCreateFolder, path.c_str()));
     return path;
 }
 
 void writeFile(Export& job, const std::string& relative, std::span<const std::uint8_t> bytes) {
-    writeOutput(job.context, (job.folder / relative).string(), bytes);
+    writeOutput(job.context, within(job.folder, relative), bytes);
 }
 
 const char* codecWord(LumpCodec codec) {
@@ -113,7 +122,7 @@ void exportLumps(Export& job) {
     const int count = directory.lumpCount();
     const bool showProgress = &job.context.out == &std::cout && common::isTerminal(stdout);
     const auto stored = storedSizes(directory);
-    job.context.out << common::format(msg::kExportingLumps, count, (job.folder / "lumps").string().c_str());
+    job.context.out << common::format(msg::kExportingLumps, count, within(job.folder, "lumps").c_str());
     for (int i = 0; i < count; ++i) {
         LumpRecord& record = job.records[static_cast<std::size_t>(i)];
         record.stem = pictures::lumpFileStem(i, directory.rawName(i));
@@ -156,7 +165,7 @@ private:
 };
 
 void exportPictures(Export& job) {
-    job.context.out << common::format(msg::kExportingPictures, (job.folder / "pictures").string().c_str());
+    job.context.out << common::format(msg::kExportingPictures, within(job.folder, "pictures").c_str());
     // Pictures are drawn from the lumps as exported; one that could not be
     // expanded is already listed, and is named as the reason.
     const pictures::LumpLoader load = [&job](int index) -> pictures::LumpBytes {
@@ -186,7 +195,7 @@ std::vector<int> mapEntries(const LumpDirectory& directory) {
 void exportMaps(Export& job) {
     const LumpDirectory& directory = job.context.directory;
     const Mode mode = job.context.mode;
-    job.context.out << common::format(msg::kExportingMaps, (job.folder / "maps").string().c_str());
+    job.context.out << common::format(msg::kExportingMaps, within(job.folder, "maps").c_str());
     for (const int marker : mapEntries(directory)) {
         LumpRecord& record = job.records[static_cast<std::size_t>(marker)];
         const std::string name = directory.displayName(marker);
@@ -210,7 +219,7 @@ void exportMaps(Export& job) {
 }
 
 void writeIndex(Export& job) {
-    const std::string path = (job.folder / "index.txt").string();
+    const std::string path = within(job.folder, "index.txt");
     job.context.out << common::format(msg::kWritingIndex, path.c_str());
     std::string text = "index\tname\tstored\texpanded\tcodec\tfiles\n";
     for (std::size_t i = 0; i < job.records.size(); ++i) {
@@ -237,9 +246,9 @@ void exportAll(CommandContext& context) {
     const std::string* folder = context.operand(0);
     if (!folder) throw ToolError(msg::kEnterFolderName);
     Export job{context, makeFolder(*folder), {}, {}, {}, {}};
-    makeFolder(job.folder / "lumps");
-    makeFolder(job.folder / "pictures");
-    makeFolder(job.folder / "maps");
+    makeFolder(within(job.folder, "lumps"));
+    makeFolder(within(job.folder, "pictures"));
+    makeFolder(within(job.folder, "maps"));
     const auto count = static_cast<std::size_t>(context.directory.lumpCount());
     job.records.resize(count);
     job.expanded.resize(count);
@@ -253,7 +262,7 @@ void exportAll(CommandContext& context) {
     for (const Failure& failure : job.failures) failedLumps.insert(failure.name);
     if (!failedLumps.empty())
         throw ToolError(common::format(msg::kExportFailures, static_cast<int>(failedLumps.size()),
-                                       (job.folder / "index.txt").string().c_str()));
+                                       within(job.folder, "index.txt").c_str()));
     context.out << msg::kDone;
 }
 

@@ -8,6 +8,7 @@
 
 #include "common/byte_buffer.hpp"
 #include "common/file_io.hpp"
+#include "common/native_file.hpp"
 #include "common/paths.hpp"
 #include "common/text_format.hpp"
 #include "common/tool_error.hpp"

@@ -13,8 +13,8 @@ namespace {
 struct ProgramCopy {
     fixture::TempDir dir;
     std::string command;
-    explicit ProgramCopy(const std::string& name) : command("./" + name) {
-        std::filesystem::copy_file(fixture::programPath(name), dir / name);
+    explicit ProgramCopy(const std::string& name) : command("./" + fixture::programFileName(name)) {
+        std::filesystem::copy_file(fixture::programPath(name), dir / fixture::programFileName(name));
     }
 };
 
@@ -29,6 +29,8 @@ const char* const kPrograms[] = {
 
 TEST(HelpWordsTest, EveryProgramPrintsItsUsageAndWritesNothing) {
     for (const char* name : kPrograms) {
+        // The window program is left out of builds without Qt (Windows').
+        if (std::string(name) == "Pellith" && !std::filesystem::exists(fixture::programPath(name))) continue;
         ProgramCopy program(name);
         for (const char* word : {"-h", "-help", "--help", "/?"}) {
             SCOPED_TRACE(std::string(name) + " " + word);
@@ -36,7 +38,7 @@ TEST(HelpWordsTest, EveryProgramPrintsItsUsageAndWritesNothing) {
             EXPECT_EQ(result.status, 0);
             EXPECT_EQ(result.out.rfind(std::string(name) + ": ", 0), 0u) << result.out;
             EXPECT_NE(result.out.find("Usage"), std::string::npos);
-            EXPECT_EQ(program.dir.files(), std::vector<std::string>{name});
+            EXPECT_EQ(program.dir.files(), std::vector<std::string>{fixture::programFileName(name)});
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/lump_names.hpp"
+#include "support/program_runner.hpp"
 #include "common/wad_format.hpp"
 
 namespace wad = common::wad;
@@ -52,8 +53,24 @@ TEST(FindFirstExactTest, TakesTheFirstMatchWithoutFolding) {
 }
 
 TEST(SafeFileNameTest, RefusesNamesThatLeaveTheFolder) {
-    for (const std::string& name : std::vector<std::string>{"PLAYPAL", "A.B", "...", "-", "\xC0"}) EXPECT_TRUE(common::isSafeFileName(name)) << name;
+    for (const std::string& name : std::vector<std::string>{"PLAYPAL", "A.B", "-", "\xC0"}) EXPECT_TRUE(common::isSafeFileName(name)) << name;
     for (const std::string& name : {std::string("."), std::string(".."), std::string("A/B"), std::string("A\\B"), std::string("A\x01"), std::string("\x7F")})
         EXPECT_FALSE(common::isSafeFileName(name)) << name;
     EXPECT_EQ(common::printableName("A\nB"), "A\\x0AB");
+}
+
+TEST(SafeFileNameTest, NamesWindowsReservesAreRefusedOnWindowsOnly) {
+    const std::vector<std::string> reserved{"CON", "con", "AUX", "NUL", "PRN", "COM1", "COM9", "LPT1", "lpt9",
+                                            "NUL.TXT", "AUX.", "CON .X", "A:B", "A<B", "A>B", "A\"B", "A|B",
+                                            "A?", "A*", "...", "A.", "A "};
+    const std::vector<std::string> ordinary{"CONX", "CON_", "XCON", "COM", "COM0", "COM10", "LPT", "NULL",
+                                            "A.B", ".A", " A", "NUL_DATA"};
+    for (const auto& name : reserved) {
+        EXPECT_TRUE(common::isWindowsReservedName(name)) << name;
+        EXPECT_EQ(common::isSafeFileName(name), !fixture::kWindows) << name;
+    }
+    for (const auto& name : ordinary) {
+        EXPECT_FALSE(common::isWindowsReservedName(name)) << name;
+        EXPECT_TRUE(common::isSafeFileName(name)) << name;
+    }
 }

@@ -38,7 +38,7 @@ struct DumpFolder {
     fs::path tools = dir.path() / "tools";
     explicit DumpFolder(const Bytes& wad, bool outputFolders = true) {
         fs::create_directory(tools);
-        fs::copy_file(fixture::programPath("ROSTEK"), tools / "ROSTEK");
+        fs::copy_file(fixture::programPath("ROSTEK"), tools / fixture::programFileName("ROSTEK"));
         if (outputFolders) {
             fs::create_directory(tools / "Sprites");
             fs::create_directories(tools / "Maps" / "MAP03");
@@ -46,7 +46,7 @@ struct DumpFolder {
         fixture::writeBytes(dir / "GBADOOM.WAD", wad);
     }
     fixture::RunResult dump(const std::vector<std::string>& args) const {
-        return fixture::runProgram((tools / "ROSTEK").string(), args, dir.path());
+        return fixture::runProgram((tools / fixture::programFileName("ROSTEK")).string(), args, dir.path());
     }
     std::vector<std::string> files(const std::string& sub) const {
         std::vector<std::string> names;
@@ -220,16 +220,36 @@ TEST(RostekTest, OptionsAndFailures) {
         const auto result = folder.dump(c.args);
         std::string expected = c.out;
         const auto at = expected.find("TOOLS/");
-        if (at != std::string::npos) expected.replace(at, 6, folder.tools.string() + "/");
+        if (at != std::string::npos) expected.replace(at, 6, fixture::asProgramFolder(folder.tools));
         EXPECT_EQ(result.out, expected);
         EXPECT_EQ(result.status, 1);
         // Nothing lands outside the output folders.
-        EXPECT_EQ(folder.files(""), (c.outputFolders ? std::vector<std::string>{"Maps", "ROSTEK", "Sprites"}
-                                                     : std::vector<std::string>{"ROSTEK"}));
+        const std::string program = fixture::programFileName("ROSTEK");
+        EXPECT_EQ(folder.files(""), (c.outputFolders ? std::vector<std::string>{"Maps", program, "Sprites"}
+                                                     : std::vector<std::string>{program}));
         std::vector<std::string> top;
         for (const auto& e : fs::directory_iterator(folder.dir.path())) top.push_back(e.path().filename().string());
         std::sort(top.begin(), top.end());
         EXPECT_EQ(top, (std::vector<std::string>{"GBADOOM.WAD", "tools"}));
+    }
+}
+
+// Names Windows keeps for devices, or cannot hold in a file name: there they
+// are refused before anything is written (AUX.lmp would reach a device,
+// A:B.lmp a hidden stream); elsewhere they are ordinary file names.
+TEST(RostekTest, NamesWindowsReservesAreRefusedThere) {
+    for (const std::string name : {"AUX", "nul", "CON", "COM1", "LPT9", "A:B", "A?", "A."}) {
+        SCOPED_TRACE(name);
+        DumpFolder folder(WadBuilder(ByteOrder::Little).lump(name, {1, 2}).lump("B", {3}).build());
+        const auto result = folder.dump({"GBADOOM.WAD", "-dumpgbasprites"});
+        if (fixture::kWindows) {
+            EXPECT_EQ(result.out, "Error: Lump name " + name + " can't be used as a file name\n");
+            EXPECT_EQ(result.status, 1);
+            EXPECT_TRUE(folder.files("Sprites").empty());
+        } else {
+            EXPECT_EQ(result.out, "Dumping " + name + "\n");
+            EXPECT_EQ(folder.read("Sprites/" + name + ".lmp"), (Bytes{1, 2}));
+        }
     }
 }
 

@@ -19,7 +19,7 @@ using sprites_test::RawPicture;
 
 namespace {
 
-const char* const kFreedoom = "/usr/share/games/doom/freedoom2.wad";
+const char* const kFreedoom = fixture::kFreedoomWad;
 
 struct Picture {
     std::string name;
@@ -58,7 +58,7 @@ TEST(FreedoomSpritesTest, PairsAndTablesOfARealSprite) {
     ASSERT_EQ(pictures.size(), 54u);  // 40 rotated pictures, 13 death frames, one medikit
 
     fixture::TempDir bin, work;
-    const std::string program = bin / "sprbuild";
+    const std::string program = bin / fixture::programFileName("sprbuild");
     fs::copy_file(fixture::programPath("sprbuild"), program);
 
     // One sprite pair per picture, decoded back to the picture.
@@ -73,7 +73,7 @@ TEST(FreedoomSpritesTest, PairsAndTablesOfARealSprite) {
             {image, "-i", std::to_string(picture.raw.width), std::to_string(picture.raw.height),
              std::to_string(picture.raw.xOffset), std::to_string(picture.raw.yOffset)},
             work.path());
-        ASSERT_EQ(result.out, "Written Sprite files to " + bin.path().string() + "/\n");
+        ASSERT_EQ(result.out, "Written Sprite files to " + fixture::asProgramFolder(bin.path()) + "\n");
         const Bytes lump = fixture::readBytes(bin / (picture.name + ".lmp"));
         const Bytes data = fixture::readBytes(bin / (picture.name + "_data.lmp"));
         EXPECT_EQ(sprites_test::decodeSpritePair(lump, data), picture.raw);
@@ -85,7 +85,7 @@ TEST(FreedoomSpritesTest, PairsAndTablesOfARealSprite) {
 
     const auto result = fixture::runProgram(program, {"GBADOOM.WAD", "-s", "SPRLIST.lmp"}, work.path());
     EXPECT_EQ(result.status, 1);
-    EXPECT_TRUE(result.out.ends_with("Written files to " + bin.path().string() + "/\n"));
+    EXPECT_TRUE(result.out.ends_with("Written files to " + fixture::asProgramFolder(bin.path()) + "\n"));
     const Bytes sprdef = fixture::readBytes(bin / "SPRDEF.lmp");
     const Bytes sprtable = fixture::readBytes(bin / "SPRTABLE.dat");
 

@@ -5,6 +5,7 @@
 
 #include "common/decimal_word.hpp"
 #include "gbasprites/sprbuild.hpp"
+#include "support/per_os.hpp"
 #include "support/program_runner.hpp"
 #include "support/wad_builder.hpp"
 
@@ -24,15 +25,15 @@ const std::string kUsage =
 struct Sprbuild {
     TempDir bin;
     TempDir work;
-    std::string program = bin / "sprbuild";
-    std::string dir = bin.path().string() + "/";  // the program directory as printed
+    std::string program = bin / fixture::programFileName("sprbuild");
+    std::string dir = fixture::asProgramFolder(bin.path());  // the program directory as printed
 
     Sprbuild() { fs::copy_file(fixture::programPath("sprbuild"), program); }
     RunResult operator()(const std::vector<std::string>& args) const { return fixture::runProgram(program, args, work.path()); }
     // What the run left beside the program.
     std::vector<std::string> outputs() const {
         auto files = bin.files();
-        std::erase(files, "sprbuild");
+        std::erase(files, fixture::programFileName("sprbuild"));
         return files;
     }
     Bytes output(const std::string& name) const { return fixture::readBytes(bin / name); }
@@ -43,7 +44,7 @@ RunResult runIn(const std::string& dir, std::vector<std::string> args) {
     args.insert(args.begin(), dir + "/sprbuild");
     std::ostringstream out;
     const int status = gbasprites::run(args, out);
-    return {out.str(), status};
+    return {out.str(), status, out.str()};
 }
 
 Bytes spriteWad(const char* identification = "IWAD") {
@@ -261,15 +262,16 @@ TEST(SprbuildTest, SpritePairNamedAfterTheImageBesideTheProgram) {
     EXPECT_EQ(sprbuild.output("TROOA1_data.lmp"), (Bytes{7, 7, 7}));
 
     // Eight characters at most, cut at the first dot, a-z upper-cased only.
-    fixture::writeBytes(sprbuild.work / "Possessed-é.raw", {1});
+    fixture::writeBytes(sprbuild.work.path() / fixture::utf8Path("Possessed-é.raw"), {1});
     sprbuild({"Possessed-é.raw", "-i", "1", "1", "0", "0"});
     EXPECT_TRUE(fs::exists(sprbuild.bin / "POSSESSE.lmp"));
-    fixture::writeBytes(sprbuild.work / "a-é.x", {1});
+    fixture::writeBytes(sprbuild.work.path() / fixture::utf8Path("a-é.x"), {1});
     sprbuild({"a-é.x", "-i", "1", "1", "0", "0"});
-    EXPECT_TRUE(fs::exists(sprbuild.bin / "A-é_data.lmp"));
+    EXPECT_TRUE(fs::exists(sprbuild.bin.path() / fixture::utf8Path("A-é_data.lmp")));
 }
 
 TEST(SprbuildTest, SpritePairWritesBesideTheProgramFoundOnPath) {
+    SKIP_ON_WINDOWS("/bin/sh to set PATH");
     Sprbuild sprbuild;
     fixture::writeBytes(sprbuild.work / "bar1a0", {3});
     const auto result = fixture::runProgram(
@@ -326,7 +328,11 @@ TEST(SprbuildTest, OutputsThatCannotBeMadeAndUnsafeNames) {
     fixture::writeBytes(dir / "a.raw", {1});
     fixture::writeBytes(dir / "w.wad", spriteWad());
     fixture::writeBytes(dir / "l", kList);
-    fixture::writeBytes(dir / "ab\x01.raw", {1});
+    // A control byte in a sprite name; Windows holds no such file name, and
+    // refuses a name that ends in a blank.
+    const std::string unsafe = fixture::kWindows ? "ab .raw" : "ab\x01.raw";
+    const std::string unsafeName = fixture::kWindows ? "AB " : "AB\\x01";
+    fixture::writeBytes(dir / unsafe, {1});
     const std::string nowhere = dir / "no-such-folder";
     const struct {
         std::string programDir;
@@ -335,15 +341,15 @@ TEST(SprbuildTest, OutputsThatCannotBeMadeAndUnsafeNames) {
     } cases[] = {
         {nowhere, {dir / "a.raw", "-i", "1", "1", "0", "0"}, "Error: Can't create file " + nowhere + "//A.lmp\n"},
         {nowhere, {dir / "w.wad", "-s", dir / "l"}, "Error: Can't create file " + nowhere + "//SPRDEF.lmp\n"},
-        {dir.path().string(), {dir / "ab\x01.raw", "-i", "1", "1", "0", "0"},
-         "Error: Sprite name AB\\x01 can't be used as a file name\n"},
+        {dir.path().string(), {dir / unsafe, "-i", "1", "1", "0", "0"},
+         "Error: Sprite name " + unsafeName + " can't be used as a file name\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.out);
         const auto result = runIn(c.programDir, c.args);
         EXPECT_EQ(result.out, c.out);
         EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(dir.files(), (std::vector<std::string>{"a.raw", "ab\x01.raw", "l", "w.wad"}));
+        EXPECT_EQ(dir.files(), (std::vector<std::string>{"a.raw", unsafe, "l", "w.wad"}));
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <optional>
@@ -11,6 +13,7 @@
 #include "gbawad/braskolt.hpp"
 #include "gbawad/gba_iwad.hpp"
 #include "gbawad/lump_list.hpp"
+#include "support/per_os.hpp"
 #include "support/program_runner.hpp"
 
 using fixture::Bytes;
@@ -74,7 +77,7 @@ void writeFile(const fs::path& path, const Bytes& bytes) {
 // A folder holding its own copy of the program, which writes beside itself.
 struct ProgramFolder {
     fixture::TempDir dir;
-    std::string program = dir / "BRASKOLT";
+    std::string program = dir / fixture::programFileName("BRASKOLT");
     ProgramFolder() { fs::copy_file(fixture::programPath("BRASKOLT"), program); }
 
     fixture::RunResult run(const std::vector<std::string>& args) const {
@@ -138,7 +141,7 @@ TEST(BraskoltTest, LinksAListSavedByTheEditor) {
                               "Saving TROOB1_D..\n"   // outside the section again
                               "Saving PLAYPAL1..\n"   // cut at 8
                               "Saving ..\n"           // a base name beginning with '.'
-                              "Linking " + dir.path().string() + "//GBADOOM.WAD..\n"
+                              "Linking " + fixture::asProgramFolder(dir.path()) + "/GBADOOM.WAD..\n"
                               "11 Lumps saved\n");
     EXPECT_EQ(result.status, 1);
     const Bytes dd3 = {0xDD, 0xDD, 0xDD};
@@ -179,10 +182,10 @@ TEST(BraskoltTest, MessagesAndOutputsOfTheShortRuns) {
          Bytes{'I', 'W', 'A', 'D', 0, 0, 0, 0, 12, 0, 0, 0}},
         {"a folder as the list", {"."}, std::nullopt, kBanner + "M_Clear: Invaild blocksize\n",
          Bytes{'I', 'W', 'A', 'D', 0, 0, 0, 0, 12, 0, 0, 0}},
-        {"the editor's empty list", {"list.dat"}, editorList({}), kBanner + "Linking @//GBADOOM.WAD..\n1 Lumps saved\n",
+        {"the editor's empty list", {"list.dat"}, editorList({}), kBanner + "Linking @/GBADOOM.WAD..\n1 Lumps saved\n",
          concat({{'I', 'W', 'A', 'D', 1, 0, 0, 0, 12, 0, 0, 0}, entry(0, 0, "ENDOFWAD")})},
         {"a partial record is ignored", {"list.dat"}, concat({editorList({}), Bytes(255, 'x')}),
-         kBanner + "Linking @//GBADOOM.WAD..\n1 Lumps saved\n",
+         kBanner + "Linking @/GBADOOM.WAD..\n1 Lumps saved\n",
          concat({{'I', 'W', 'A', 'D', 1, 0, 0, 0, 12, 0, 0, 0}, entry(0, 0, "ENDOFWAD")})},
         {"lump file missing", {"list.dat"}, editorList({"a.lmp", "missing.lmp", "a.lmp"}),
          kBanner + "Saving A..\nMain: Error opening file missing.lmp\n", std::nullopt},
@@ -191,7 +194,7 @@ TEST(BraskoltTest, MessagesAndOutputsOfTheShortRuns) {
         {"a pipe as a lump file", {"list.dat"}, editorList({"pipe.lmp"}),
          kBanner + "Main: Error opening file pipe.lmp\n", std::nullopt},
         {"blank after the first dot", {"list.dat"}, editorList({"a.lmp x"}),
-         kBanner + "Saving A..\nLinking @//GBADOOM.WAD..\n2 Lumps saved\n",
+         kBanner + "Saving A..\nLinking @/GBADOOM.WAD..\n2 Lumps saved\n",
          concat({{'I', 'W', 'A', 'D', 2, 0, 0, 0, 16, 0, 0, 0}, {'A', 0xDD, 0xDD, 0xDD}, entry(12, 4, "A"),
                  entry(0, 0, "ENDOFWAD")})},
     };
@@ -200,11 +203,13 @@ TEST(BraskoltTest, MessagesAndOutputsOfTheShortRuns) {
         ProgramFolder folder;
         writeFile(folder.dir / "a.lmp", {'A'});
         fs::create_directory(folder.dir / "folder.lmp");
+#ifndef _WIN32
         ASSERT_EQ(::mkfifo((folder.dir / "pipe.lmp").c_str(), 0600), 0);  // opening it must not wait for a writer
+#endif
         if (c.list) writeFile(folder.dir / "list.dat", *c.list);
         const auto result = folder.run(c.args);
         std::string expected = c.out;
-        if (const auto at = expected.find('@'); at != std::string::npos) expected.replace(at, 1, folder.dir.path().string());
+        if (const auto at = expected.find('@'); at != std::string::npos) expected.replace(at, 1, fixture::asProgramFolder(folder.dir.path()));
         EXPECT_EQ(result.out, expected);
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(fs::exists(folder.output()), c.output.has_value());
@@ -268,7 +273,7 @@ TEST(BraskoltTest, BlankRecordsKeepTheirSlotAndOpenNothing) {
     writeFile(dir / "list.dat", rawList(records));
 
     const auto result = runAs(dir / "BRASKOLT", dir / "list.dat");
-    EXPECT_EQ(result.out, kBanner + "Saving REAL..\nLinking " + dir.path().string() + "//GBADOOM.WAD..\n7 Lumps saved\n");
+    EXPECT_EQ(result.out, kBanner + "Saving REAL..\nLinking " + fixture::asProgramFolder(dir.path()) + "/GBADOOM.WAD..\n7 Lumps saved\n");
     EXPECT_EQ(fixture::readBytes(dir / "GBADOOM.WAD"),
               concat({{'I', 'W', 'A', 'D', 7, 0, 0, 0, 16, 0, 0, 0}, {1, 2, 3, 4}, entry(0, 0, ""), entry(0, 0, ""),
                       entry(0, 0, ""), entry(0, 0, ""), entry(0, 0, ""), entry(12, 4, "REAL"),
@@ -345,7 +350,7 @@ TEST(BraskoltTest, PathsAsTheRecordsGiveThem) {
 
     const auto result = fixture::runProgram(folder.program, {"list.dat"}, dir / "work");
     EXPECT_EQ(result.out, kBanner + "Saving COLORMAP..\nSaving PLAYPAL..\nSaving PPPPPPPP..\nSaving QQQQQQQQ..\n"
-                          "Linking " + dir.path().string() + "//GBADOOM.WAD..\n5 Lumps saved\n");
+                          "Linking " + fixture::asProgramFolder(dir.path()) + "/GBADOOM.WAD..\n5 Lumps saved\n");
     EXPECT_EQ(namesIn(fixture::readBytes(folder.output())),
               (std::vector<std::string>{"COLORMAP", "PLAYPAL", "PPPPPPPP", "QQQQQQQQ", "ENDOFWAD"}));
 }
@@ -354,19 +359,28 @@ TEST(BraskoltTest, WritesBesideTheProgramWhereverItRuns) {
     fixture::TempDir dir;
     const fs::path bin = dir.path() / "bin";
     fs::create_directories(bin);
-    fs::copy_file(fixture::programPath("BRASKOLT"), bin / "BRASKOLT");
+    fs::copy_file(fixture::programPath("BRASKOLT"), bin / fixture::programFileName("BRASKOLT"));
     writeFile(dir / "work/a.lmp", {1, 2, 3, 4});
     writeFile(dir / "work/list.dat", editorList({"a.lmp"}));
     const Bytes expected = concat({{'I', 'W', 'A', 'D', 2, 0, 0, 0, 16, 0, 0, 0}, {1, 2, 3, 4}, entry(12, 4, "A"),
                                    entry(0, 0, "ENDOFWAD")});
 
     // Named by its path from another folder: the path's folder, separator kept.
-    auto result = fixture::runProgram((bin / "BRASKOLT").string(), {"list.dat"}, dir / "work");
-    EXPECT_EQ(result.out, kBanner + "Saving A..\nLinking " + bin.string() + "//GBADOOM.WAD..\n2 Lumps saved\n");
+    auto result = fixture::runProgram((bin / fixture::programFileName("BRASKOLT")).string(), {"list.dat"}, dir / "work");
+    EXPECT_EQ(result.out, kBanner + "Saving A..\nLinking " + fixture::asProgramFolder(bin) + "/GBADOOM.WAD..\n2 Lumps saved\n");
     EXPECT_EQ(fixture::readBytes(bin / "GBADOOM.WAD"), expected);
     fs::remove(bin / "GBADOOM.WAD");
 
-    // Found on PATH, named by its bare name: the folder it runs from.
+    // Named by its bare name, as a shell passes a program found on PATH: the
+    // folder the system says it runs from.
+    result = fixture::runProgramAs(fixture::pathText(bin / fixture::programFileName("BRASKOLT")), "BRASKOLT",
+                                   {"list.dat"}, dir / "work");
+    EXPECT_EQ(result.out, kBanner + "Saving A..\nLinking " + fixture::pathText(fs::canonical(bin)) + "/GBADOOM.WAD..\n2 Lumps saved\n");
+    EXPECT_EQ(fixture::readBytes(bin / "GBADOOM.WAD"), expected);
+    fs::remove(bin / "GBADOOM.WAD");
+
+    // Found on PATH by a real shell.
+    if (fixture::kWindows) return;  // /bin/sh
     result = fixture::runProgram("/bin/sh", {"-c", "PATH=\"$0:$PATH\" exec BRASKOLT list.dat", bin.string()},
                                  dir / "work");
     EXPECT_EQ(result.out, kBanner + "Saving A..\nLinking " + fs::canonical(bin).string() + "/GBADOOM.WAD..\n2 Lumps saved\n");
@@ -384,7 +398,7 @@ TEST(BraskoltTest, AProgramFolderOfAnyLength) {
     const std::string program = (deep / "BRASKOLT").string();
     ASSERT_GT(program.size(), 400u);
     const auto result = runAs(program, dir / "list.dat");
-    EXPECT_EQ(result.out, kBanner + "Linking " + deep.string() + "//GBADOOM.WAD..\n1 Lumps saved\n");
+    EXPECT_EQ(result.out, kBanner + "Linking " + fixture::asProgramFolder(deep) + "/GBADOOM.WAD..\n1 Lumps saved\n");
     EXPECT_EQ(fixture::readBytes(deep / "GBADOOM.WAD").size(), 28u);
 }
 
@@ -400,7 +414,7 @@ TEST(BraskoltTest, OutputThatCannotBeCreatedOrWritten) {
     // A folder of the output's name.
     fs::create_directory(dir / "GBADOOM.WAD");
     result = runAs(dir / "BRASKOLT", dir / "list.dat");
-    EXPECT_EQ(result.out, kBanner + "Main: Error creating file " + dir.path().string() + "//GBADOOM.WAD\n");
+    EXPECT_EQ(result.out, kBanner + "Main: Error creating file " + fixture::asProgramFolder(dir.path()) + "/GBADOOM.WAD\n");
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(dir.files(), (std::vector<std::string>{"GBADOOM.WAD", "a.lmp", "list.dat"}));
 }
@@ -481,6 +495,7 @@ TEST(BraskoltTest, AListWithMoreRecordsThanAWadCanCountIsRefused) {
 }
 
 TEST(BraskoltTest, MoreLumpFilesThanItMayKeepOpen) {
+    SKIP_ON_WINDOWS("/bin/sh's ulimit");
     // With few file descriptors the second pass opens the files again.
     ProgramFolder folder;
     std::vector<std::string> paths;
@@ -496,7 +511,7 @@ TEST(BraskoltTest, MoreLumpFilesThanItMayKeepOpen) {
     writeFile(folder.dir / "list.dat", editorList(paths));
     const auto result = fixture::runProgram("/bin/sh", {"-c", "ulimit -n 80 && exec \"$0\" list.dat", folder.program},
                                             folder.dir.path());
-    EXPECT_EQ(result.out, kBanner + saving + "Linking " + folder.dir.path().string() + "//GBADOOM.WAD..\n41 Lumps saved\n");
+    EXPECT_EQ(result.out, kBanner + saving + "Linking " + fixture::asProgramFolder(folder.dir.path()) + "/GBADOOM.WAD..\n41 Lumps saved\n");
     const Bytes wadFile = fixture::readBytes(folder.output());
     ASSERT_EQ(wadFile.size(), 12 + 160 + 41 * 16u);
     EXPECT_EQ(Bytes(wadFile.begin() + 12, wadFile.begin() + 172), data);

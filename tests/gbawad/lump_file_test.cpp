@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 
@@ -13,11 +15,15 @@ using fixture::Bytes;
 TEST(LumpFileTest, OnlyRegularFilesHaveALength) {
     fixture::TempDir dir;
     fixture::writeBytes(dir / "a.lmp", {1, 2, 3, 4, 5});
-    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
     EXPECT_EQ(LumpFile(dir / "a.lmp").length(), 5u);
     EXPECT_FALSE(LumpFile(dir / "missing").length());
     EXPECT_FALSE(LumpFile(dir.path().string()).length());
+#ifdef _WIN32
+    EXPECT_FALSE(LumpFile("NUL").length());  // a device
+#else
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
     EXPECT_FALSE(LumpFile(dir / "pipe").length());  // opened without waiting for a writer
+#endif
 }
 
 TEST(LumpFileTest, ReadsTheWholeFileOrSaysItChanged) {

@@ -38,13 +38,13 @@ struct Chain {
     Chain() {
         for (const char* tool : kChain) {
             fs::create_directory(dir.path() / tool);
-            fs::copy_file(fixture::programPath(tool), dir.path() / tool / tool);
+            fs::copy_file(fixture::programPath(tool), dir.path() / tool / fixture::programFileName(tool));
         }
         fs::create_directory(dir.path() / "ROSTEK" / "Sprites");
         fs::create_directories(dir.path() / "ROSTEK" / "Maps" / "MAP01");
     }
     fixture::RunResult run(const std::string& tool, const std::vector<std::string>& args) const {
-        auto result = fixture::runProgram((dir.path() / tool / tool).string(), args, dir.path());
+        auto result = fixture::runProgram((dir.path() / tool / fixture::programFileName(tool)).string(), args, dir.path());
         EXPECT_EQ(result.status, 1) << tool << " said:\n" << result.out;
         return result;
     }

@@ -98,10 +98,10 @@ struct LinkFolder {
     fs::path tools = dir.path() / "tools";
     LinkFolder() {
         fs::create_directory(tools);
-        fs::copy_file(fixture::programPath("VELMORAN"), tools / "VELMORAN");
+        fs::copy_file(fixture::programPath("VELMORAN"), tools / fixture::programFileName("VELMORAN"));
     }
     fixture::RunResult link(const std::vector<std::string>& args) const {
-        return fixture::runProgram((tools / "VELMORAN").string(), args, dir.path());
+        return fixture::runProgram((tools / fixture::programFileName("VELMORAN")).string(), args, dir.path());
     }
     fs::path output() const { return tools / "GBADOOM.GBA"; }
 };

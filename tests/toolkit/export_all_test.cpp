@@ -35,12 +35,7 @@ void addLevel(WadBuilder& wad, const char* marker, bool playStation) {
     if (playStation) wad.compressedLump("LEAFS", pattern(12, 99));
 }
 
-std::string readText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using fixture::readText;
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;

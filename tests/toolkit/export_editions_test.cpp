@@ -172,12 +172,7 @@ EditionCase nintendo64() {
              {"0006_TITLE.png", pictures_test::expected(title, colourOf(4))}}};
 }
 
-std::string readText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using fixture::readText;
 
 std::vector<std::string> filesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/byte_order.hpp"
+#include "support/per_os.hpp"
 #include "support/console_pictures.hpp"
 #include "support/pc_patch_reader.hpp"
 #include "support/program_runner.hpp"
@@ -24,7 +25,7 @@ using fixture::Picture;
 
 namespace {
 
-const char* const kFreedoom = "/usr/share/games/doom/freedoom2.wad";
+const char* const kFreedoom = fixture::kFreedoomWad;
 
 Picture withZeroAs(Picture picture, std::uint8_t value) {
     for (auto& pixel : picture.rows)
@@ -132,6 +133,7 @@ TEST_F(FreedoomPicturesTest, EveryConsoleLayoutConvertsBackToTheSamePixels) {
 // Debian's deutex, a PC WAD tool, takes a converted patch out of a PWAD as a
 // picture whose every pixel is the palette colour of the index we wrote.
 TEST_F(FreedoomPicturesTest, DeutexReadsAConvertedPatch) {
+    SKIP_ON_WINDOWS("Debian's deutex, a Linux program, and symbolic links");
     const char* const deutex = "/usr/games/deutex";
     if (!std::filesystem::exists(deutex)) {
         ADD_FAILURE() << deutex << " is missing: scripts/setup.sh installs Debian's deutex package";

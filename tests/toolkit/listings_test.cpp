@@ -15,10 +15,7 @@ namespace {
 const std::string kTarvel = fixture::programPath("Tarvel");
 const std::string kRelease = "E:/Doom2/sources/Tarvel/Tarvel/Release/";
 
-std::string textOf(const fixture::TempDir& dir, const std::string& name) {
-    const Bytes bytes = fixture::readBytes(dir / name);
-    return std::string(bytes.begin(), bytes.end());
-}
+std::string textOf(const fixture::TempDir& dir, const std::string& name) { return fixture::readText(dir / name); }
 
 std::string makeBatBlock(const std::string& n) {
     return kRelease + "Tarvel.exe -n64wadformat " + kRelease + "DOOM64.WAD -dumplump " + n + "\n\n" + kRelease +

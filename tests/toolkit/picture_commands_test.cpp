@@ -182,10 +182,14 @@ TEST(JaguarPictureTest, PatchesGoToTheOutputFolderUnderTheBaseName) {
         const auto result = folder.run(c.words);
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.status, 0);
-        EXPECT_EQ(folder.outputs(), (std::vector<std::string>{c.patch, "pics", "pics\\BACK.lmp"}));
+        // On Linux "pics\\BACK.lmp" is a file of that name beside pics/; on
+        // Windows it is BACK.lmp inside pics/.
+        const std::vector<std::string> expected = fixture::kWindows ? std::vector<std::string>{c.patch, "pics"}
+                                                                     : std::vector<std::string>{c.patch, "pics", "pics\\BACK.lmp"};
+        EXPECT_EQ(folder.outputs(), expected);
         std::filesystem::remove(folder.dir / c.patch);
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.dir / "pics"), {}), 2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.dir / "pics"), {}), fixture::kWindows ? 3 : 2);
 }
 
 TEST(JaguarPictureTest, ConvertPatchWritesNothingButThePatch) {

@@ -7,6 +7,7 @@
 
 #include "common/tool_error.hpp"
 #include "picture_test_support.hpp"
+#include "support/per_os.hpp"
 #include "support/console_picture_lumps.hpp"
 #include "support/program_runner.hpp"
 #include "support/wad_builder.hpp"
@@ -125,6 +126,7 @@ TEST(PictureExport, DamagedPictureLumpsGiveAPictureOrAReasonNeverACrash) {
 // ImageMagick, a program of its own, reads every PNG of an export with the
 // size we wrote, and its pixels equal what libpng reads back.
 TEST(PictureExport, ImageMagickReadsEveryExportedPng) {
+    SKIP_ON_WINDOWS("Debian's ImageMagick, Linux programs");
     const std::string identify = "/usr/bin/identify", convert = "/usr/bin/convert";
     if (!std::filesystem::exists(identify) || !std::filesystem::exists(convert))
         GTEST_SKIP() << "ImageMagick is not installed (scripts/setup.sh installs Debian's imagemagick)";

@@ -11,6 +11,7 @@
 #include "common/byte_buffer.hpp"
 #include "common/file_io.hpp"
 #include "common/wad_format.hpp"
+#include "support/per_os.hpp"
 #include "support/program_runner.hpp"
 #include "support/wad_builder.hpp"
 #include "toolkit/lump_directory.hpp"
@@ -21,7 +22,7 @@ using fixture::WadBuilder;
 
 namespace {
 const std::string kTarvel = fixture::programPath("Tarvel");
-const char* const kFreedoom = "/usr/share/games/doom/freedoom2.wad";
+const char* const kFreedoom = fixture::kFreedoomWad;
 const char* const kZdbsp = "/usr/bin/zdbsp";
 const char* const kLevels[] = {"MAP01", "MAP07", "MAP15"};
 const char* const kLumpNames[] = {"THINGS", "LINEDEFS", "SIDEDEFS", "VERTEXES", "SEGS",
@@ -152,6 +153,7 @@ TEST(RealLevelsTest, FreedoomLevelsSurviveEachConsoleLayout) {
 }
 
 TEST(RealLevelsTest, ANodeBuilderAcceptsAConvertedLevel) {
+    SKIP_ON_WINDOWS("Debian's zdbsp, a Linux program");
     if (!haveFreedoom()) return;
     if (!std::filesystem::exists(kZdbsp)) {
         ADD_FAILURE() << kZdbsp << " is missing: scripts/setup.sh installs Debian's zdbsp package";
