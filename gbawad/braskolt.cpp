@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
-#include <new>
 
 #include "common/help_request.hpp"
 #include "common/paths.hpp"
