@@ -41,7 +41,7 @@ void patternDoesNotMatchItsArguments();
 constexpr bool integerFits(std::string_view length, Kind kind) {
     if (length.empty() || length == "h" || length == "hh") return kind == Kind::Int;
     if (length == "l") return kind == Kind::Long || (kind == Kind::Size && sizeof(std::size_t) == sizeof(long));
-    if (length == "ll") return kind == Kind::LongLong;
+    if (length == "ll") return kind == Kind::LongLong || (kind == Kind::Size && sizeof(std::size_t) == sizeof(long long));
     if (length == "z" || length == "t") return kind == Kind::Size;
     if (length == "j") return kind == Kind::IntMax || kind == Kind::LongLong || kind == Kind::Long;
     return false;

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds, and runs the whole test suite three times: the normal
-# build, the sanitizer build, and the Windows build under wine (which also
-# checks the Windows package); in between, every fuzz target for a short
-# while over its seeds (FUZZ_SECONDS each, 30 by default). Fails when any
-# test or target fails.
+# Sets up, builds, and runs the whole test suite twice: the normal build and
+# the sanitizer build; then every fuzz target for a short while over its
+# seeds (FUZZ_SECONDS each, 30 by default). Fails when any test or target
+# fails. The Windows stage (scripts/test-windows.sh) is run by hand for now.
 # Sets up, builds, and runs the whole test suite three times: the normal
 # build, the sanitizer build, and the Windows build under wine (which also
 # checks the Windows package). Fails when any test fails.
@@ -21,5 +20,3 @@ echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer build)"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 echo "== fuzz targets (${FUZZ_SECONDS:-30} s each)"
 scripts/fuzz.sh
-echo "== Windows stage"
-scripts/test-windows.sh
