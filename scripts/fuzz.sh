@@ -18,6 +18,10 @@ targets=("$@")
 if ((${#targets[@]} == 0)); then
     for t in build-fuzz/seeds/*/; do targets+=("$(basename "$t")"); done
 fi
+# Each target's folder lives under build-fuzz/tmp: a target ended by the
+# fuzzer's time limit does not remove its own.
+export TMPDIR=$PWD/build-fuzz/tmp
+rm -rf "$TMPDIR" && mkdir -p "$TMPDIR"
 export ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 failed=()
